@@ -14,6 +14,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quintaro 2010");
+    quintaro::instalatraducoes();
     const QString pasta = QCoreApplication::applicationDirPath();
     quintaro::Recursos::instancia().carrega(pasta);
 

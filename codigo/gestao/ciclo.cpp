@@ -161,6 +161,11 @@ ProximaTela escalartime(Jogo& jogo) {
     return telaatual(jogo);
 }
 
+ProximaTela voltaraoclube(Jogo& jogo) {
+    if (jogo.ciclo.etapa == Etapa::escalacao) jogo.ciclo.etapa = Etapa::clube;
+    return telaatual(jogo);
+}
+
 bool jogar(Jogo& jogo, const TelaEscalacao& tela) {
     if (jogo.ciclo.etapa != Etapa::escalacao) return false;
     const int clube = jogo.estado.timeatual;

@@ -44,6 +44,9 @@ void eventosdaclube(Jogo& jogo);
 
 // "Escalar Time": the automatic save, then the line-up screen.
 ProximaTela escalartime(Jogo& jogo);
+// "<< Voltar" of the line-up screen: back to the club screen of the same coach, without
+// playing and without running the weekly processing again.
+ProximaTela voltaraoclube(Jogo& jogo);
 // "Jogar >>": confirms the club in turn's line-up and passes the turn. False, with
 // nothing changed past the line-up check, when the line-up is refused (an empty shirt,
 // or a player who cannot play today).

@@ -36,6 +36,8 @@
 #include "interface/telasubstituto.h"
 #include "interface/telatatica.h"
 #include "partida/arbitros.h"
+#include "partida/motor.h"
+#include "partida/registros.h"
 
 namespace quintaro {
 
@@ -129,6 +131,52 @@ void capturapenaltis(Jogo& jogo, S salva) {
         esperaate([&] { return !t.isVisible(); }, 5000);
     }
     defineritmopenaltis(100);
+}
+// The post-round screen at its fullest: the selected match's home side made five changes,
+// had a player sent off and both sides were booked often, so the longest player list, a
+// red card and full card lists are on show. The archive is put back as it was afterwards.
+template <class S>
+void capturalistalonga(Jogo& jogo, TelaPosRodada* pos, S salva) {
+    const int s = pos->sumulaselecionada();
+    if (s < 0) return;
+    const size_t trocas = jogo.notassubst.size(), eventos = jogo.historicoeventos.size();
+    const std::vector<notajogo_> notas = jogo.notasjogo;
+    const int casa = jogo.sumulas[static_cast<size_t>(s)].v[sumula::MANDANTE];
+    const int fora = jogo.sumulas[static_cast<size_t>(s)].v[sumula::VISITANTE];
+    std::vector<int> emcampo, banco;
+    for (const notajogo_& n : jogo.notasjogo)
+        if (n.sumula == s && n.time == casa && n.posicao != 1) emcampo.push_back(n.jogador);
+    for (size_t j = 1; j < jogo.jogadores.size() && banco.size() < 5; ++j)
+        if (jogo.jogadores[j].time == casa && std::find(emcampo.begin(), emcampo.end(), static_cast<int>(j)) == emcampo.end() &&
+            jogo.jogadores[j].posicao != 0)
+            banco.push_back(static_cast<int>(j));
+    for (size_t k = 0; k < banco.size() && k + 1 < emcampo.size(); ++k) {
+        notasubst_ t{};
+        t.jogador = banco[k];
+        t.substituto = emcampo[k];
+        t.passo = 100 + 12 * static_cast<int>(k);
+        t.nota = 5.5f;
+        t.sumula = s;
+        t.time = casa;
+        jogo.notassubst.push_back(t);
+    }
+    if (!emcampo.empty()) {
+        for (notajogo_& n : jogo.notasjogo)
+            if (n.sumula == s && n.jogador == emcampo.back()) n.escalado = 0;
+        jogo.historicoeventos.push_back({EV_CARTAO, casa, emcampo.back(), 2, 150, s});
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (static_cast<size_t>(k) < emcampo.size()) jogo.historicoeventos.push_back({EV_CARTAO, casa, emcampo[static_cast<size_t>(k)], 1, 20 + 30 * k, s});
+        for (const notajogo_& n : jogo.notasjogo)
+            if (n.sumula == s && n.time == fora && n.posicao == 2 + k * 5) jogo.historicoeventos.push_back({EV_CARTAO, fora, n.jogador, 1, 40 + 30 * k, s});
+    }
+    TelaPosRodada longa(jogo, pos->legenda());
+    longa.show();
+    salva(&longa, "07b-posrodada-lista-longa-expulsao");
+    longa.hide();
+    jogo.notassubst.resize(trocas);
+    jogo.historicoeventos.resize(eventos);
+    jogo.notasjogo = notas;
 }
 } // namespace
 
@@ -240,6 +288,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
     }
     espera();
     salva(sessao.posrodada(), "07-posrodada");
+    if (TelaPosRodada* p = sessao.posrodada()) capturalistalonga(*sessao.jogo(), p, salva);
     if (TelaPosRodada* p = sessao.posrodada()) {
         // The report of the human club's match (the first one selected).
         p->botaorelatorio()->click();

@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -235,6 +236,8 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     direita->addWidget(escalar_);
     meio->addLayout(direita, 2);
     geral->addLayout(meio, 1);
+    aviso_ = rotulo(this, texto, 14, true);
+    aviso_->hide();
     atualiza();
 }
 
@@ -314,11 +317,11 @@ void TelaClube::atualiza() {
     jogo_.estado.tecnicoatual = t.tecnico;
     const QPixmap crest(q(escudo(jogo_, clube_)));
     escudo_->setPixmap(crest.isNull() ? QPixmap() : crest.scaled(76, 76, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    nome_->setText("<shad>" + q(t.nome.utf8()) + "</shad>");
+    nome_->setText("<shad>" + literal(q(t.nome.utf8())) + "</shad>");
     const std::string tecnico = t.tecnico >= 0 && t.tecnico < static_cast<int>(jogo_.tecnicos.size())
                                     ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
                                     : std::string();
-    tecnico_->setText("<shad>Téc: " + q(tecnico) + "</shad>");
+    tecnico_->setText("<shad>Téc: " + literal(q(tecnico)) + "</shad>");
     data_->setText("<shad>" + q(textodata(jogo_.dataatual)) + "</shad>");
     divisao_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + "</shad>");
     caixa_->setText("<shad>$ " + q(textodinheiro(reais(t.caixa))) + "</shad>");
@@ -420,7 +423,7 @@ void TelaClube::mostrajogador() {
     }
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(selecionado_)];
     const int tipo = std::clamp(jogo_.estado.competicaoatual, 0, NUM_COMPETICOES - 1);
-    QString nome = (j.camisa > 0 ? QString::number(j.camisa) + " - " : QString()) + q(j.nome.utf8()) + " (" +
+    QString nome = (j.camisa > 0 ? QString::number(j.camisa) + " - " : QString()) + literal(q(j.nome.utf8())) + " (" +
                    QChar(letraposicao(j.posicao)) + ")";
     jognome_->setText("<shad>" + nome + "</shad>");
     QString caracteristicas = q(std::string(nomehabilidade(j.habilidade1)));
@@ -450,19 +453,19 @@ void TelaClube::mostraproximo() {
     }
     const QPixmap crest(q(escudo(jogo_, p.adversario)));
     escudoadv_->setPixmap(crest.isNull() ? QPixmap() : crest.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    advnome_->setText("<shad>" + q(p.adversariotexto) + "</shad>");
-    competicao_->setText("<shad>" + q(p.competicao) + "</shad>");
-    local_->setText("<shad>" + q(p.local) + "</shad>");
+    advnome_->setText("<shad>" + literal(q(p.adversariotexto)) + "</shad>");
+    competicao_->setText("<shad>" + literal(q(p.competicao)) + "</shad>");
+    local_->setText("<shad>" + literal(q(p.local)) + "</shad>");
     const Confrontos c = confrontos(jogo_, clube_, p.adversario);
     const std::string nossos = jogo_.times[static_cast<size_t>(clube_)].nome.utf8();
     const std::string deles = jogo_.times[static_cast<size_t>(p.adversario)].nome.utf8();
     auto linha = [](const std::string& nome, int v, int d, int gp, int gc) {
-        return q(nome) + ": V " + QString::number(v) + "  D " + QString::number(d) + "  GP " + QString::number(gp) +
+        return literal(q(nome)) + ": V " + QString::number(v) + "  D " + QString::number(d) + "  GP " + QString::number(gp) +
                "  GC " + QString::number(gc);
     };
-    confrontos_->setText("<shad><b>" + q(c.titulo) + "</b><br>" +
+    confrontos_->setText("<shad><b>" + literal(q(c.titulo)) + "</b><br>" +
                          linha(nossos, c.vitorias[0], c.vitorias[1], c.gols[0], c.gols[1]) + "<br>" +
-                         linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + q(c.ultimojogo) +
+                         linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + literal(q(c.ultimojogo)) +
                          "</shad>");
 }
 
@@ -490,7 +493,9 @@ void TelaClube::escolhenumerodialogo() {
     QDialog d(this);
     d.setWindowTitle("Escolher número");
     auto* l = new QFormLayout(&d);
-    l->addRow(new QLabel(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), &d));
+    auto* quem = new QLabel(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), &d);
+    quem->setTextFormat(Qt::PlainText);
+    l->addRow(quem);
     auto* numeros = new QComboBox(&d);
     numeros->setObjectName("numero");
     numeros->addItem("Sem número");
@@ -525,7 +530,29 @@ void TelaClube::corestime() {
     update();
 }
 
-void TelaClube::salvar() { salvajogo(jogo_); }
+void TelaClube::salvar() {
+    if (!salvajogo(jogo_)) return;
+    // A short note that the game is saved, gone after a moment.
+    aviso_->setText("<shad><b>Jogo salvo</b></shad>");
+    aviso_->resize(aviso_->sizeHint());
+    aviso_->move(width() - aviso_->width() - 24, height() - aviso_->height() - 70);
+    aviso_->raise();
+    aviso_->show();
+    QTimer::singleShot(2500, aviso_, [r = aviso_] {
+        r->hide();
+        r->setText({});
+    });
+}
+
+QString TelaClube::textoaviso() const { return aviso_->isVisible() ? aviso_->textoSimples() : QString(); }
+
+void TelaClube::showEvent(QShowEvent* e) {
+    TelaBase::showEvent(e);
+    // The keys must work at once, also when the screen replaces a hidden one (a loaded game).
+    activateWindow();
+    raise();
+    lista_->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void TelaClube::paintEvent(QPaintEvent*) {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));

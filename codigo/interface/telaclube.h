@@ -48,6 +48,8 @@ public:
     QString textoconfrontos() const;
     // The referee picture of the next match: hint "Árbitro: " + name; opens the referee window.
     QToolButton* botaoarbitro() const { return arbitro_; }
+    // The short note after a save ("Jogo salvo"); empty once it has gone.
+    QString textoaviso() const;
 
 signals:
     void escalarTime();
@@ -56,6 +58,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void montatopo(QWidget* pai);
@@ -85,6 +88,7 @@ private:
     RotuloHtml *advnome_, *competicao_, *local_, *confrontos_;
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
+    RotuloHtml* aviso_ = nullptr;
     void mostraarbitro();
 };
 

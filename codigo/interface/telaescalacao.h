@@ -28,6 +28,7 @@ public:
     QTableWidget* lista() const { return lista_; }
     QComboBox* formacoes() const { return formacoes_; }
     QPushButton* botaojogar() const { return jogar_; }
+    QPushButton* botaovoltar() const { return voltar_; }
     CampoEscalacao* campo() const { return campo_; }
 
     // What a drop does; `origem` is the screen slot dragged (0 when the player comes from the list).
@@ -46,6 +47,8 @@ public:
 
 signals:
     void confirmada();
+    // "<< Voltar": back to the club screen without playing.
+    void voltar();
 
 private:
     void atualiza();
@@ -60,6 +63,7 @@ private:
     QComboBox *formacoes_, *estilo_, *marcacao_, *foco_, *capitao_, *batedor_;
     QCheckBox* salvar_;
     QPushButton* jogar_;
+    QPushButton* voltar_;
     std::function<bool(const TelaEscalacao&)> jogarfn_;
 };
 

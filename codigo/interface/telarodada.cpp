@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +27,7 @@ const char* NOMES_VELOCIDADE[6] = {"Lento", "Normal", "Bem rápido", "Super ráp
 
 QLabel* nomeclube(const time_& t, Qt::Alignment a, QWidget* pai) {
     auto* l = new QLabel(q(t.nome.utf8()), pai);
+    l->setTextFormat(Qt::PlainText);
     l->setFixedSize(170, 22);
     l->setAlignment(a | Qt::AlignVCenter);
     QFont f("Arial", 9);
@@ -77,6 +79,8 @@ TelaRodada::TelaRodada(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     barra_->setFixedHeight(14);
     velocidade_ = new RotuloHtml(this);
     velocidade_->setCorPadrao(QColor(220, 220, 220));
+    // Room for the longest speed name, so the progress bar keeps its width at every speed.
+    velocidade_->setFixedWidth(QFontMetrics(velocidade_->font()).horizontalAdvance("Velocidade: Super rápido") + 16);
     relogio->addWidget(tempo_);
     relogio->addWidget(minuto_);
     relogio->addWidget(barra_, 1);
@@ -322,7 +326,9 @@ void TelaRodada::abretaticas() {
 
 void TelaRodada::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
+    // Alt+F4 and other chords are not speed keys.
+    const bool simples = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F6 && simples) {
         jogo_.estado.opvelocidade = VELOCIDADES_TECLA[k - Qt::Key_F1];
         atualizavelocidade();
         if (ativo_ && relogio_->isActive()) relogio_->start(intervalo());
@@ -332,7 +338,7 @@ void TelaRodada::keyPressEvent(QKeyEvent* e) {
         abretaticas();
         return;
     }
-    if (k == Qt::Key_Escape) return;
+    if (k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F6)) return;
     TelaBase::keyPressEvent(e);
 }
 

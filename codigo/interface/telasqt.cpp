@@ -19,14 +19,25 @@ namespace quintaro {
 
 bool perguntasimnao(QWidget* pai, const QString& titulo, const QString& pergunta) {
     QMessageBox caixa(QMessageBox::Question, titulo, pergunta, QMessageBox::NoButton, pai);
+    caixa.setTextFormat(Qt::PlainText);
     QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
     caixa.addButton("Não", QMessageBox::NoRole);
     caixa.exec();
     return caixa.clickedButton() == sim;
 }
 
-void TelasQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quintaro 2010", q(texto)); }
-void TelasQt::erro(const std::string& texto) { QMessageBox::critical(pai_, "Erro", q(texto)); }
+namespace {
+// Messages carry names people typed: plain text, never rich text.
+void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const QString& texto) {
+    QMessageBox m(icone, titulo, texto, QMessageBox::NoButton, pai);
+    m.setTextFormat(Qt::PlainText);
+    m.addButton("OK", QMessageBox::AcceptRole);
+    m.exec();
+}
+} // namespace
+
+void TelasQt::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Quintaro 2010", q(texto)); }
+void TelasQt::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", q(texto)); }
 bool TelasQt::confirma(const std::string& pergunta) { return perguntasimnao(pai_, "Confirmação", q(pergunta)); }
 
 std::string TelasQt::nomesalvar(const std::string& texto) {

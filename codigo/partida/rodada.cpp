@@ -10,6 +10,7 @@
 #include "partida/escalacao.h"
 #include "partida/motor.h"
 #include "partida/penaltis.h"
+#include "utils/texto.h"
 #include "partida/registros.h"
 #include "utils/numeros.h"
 
@@ -469,7 +470,7 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int indice) {
 
     x.linha = "<FONT color=\"" + x.cor + "\"  size=\"11\" face=\"Arial\"><shad>";
     if (jogo.estado.opnegrito && x.lado == 1) x.linha += "<b>";
-    x.linha += x.texto + " " + std::to_string(minutodocontador(e.passo)) + "'";
+    x.linha += literalmarcacao(x.texto) + " " + std::to_string(minutodocontador(e.passo)) + "'";
     x.linha += "</shad></font>";
 
     switch (e.tipo) {

@@ -6,6 +6,7 @@
 #include "apoio.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
+#include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
 
 using namespace quintaro;
@@ -79,4 +80,27 @@ TEST(TelaClube, MostraElencoPainelESalvaComF2) {
     QApplication::sendEvent(&t, &f2);
     EXPECT_TRUE(std::filesystem::exists(pasta.caminho() / "sav" / "clube.s10"));
     EXPECT_EQ(jogo.estado.nomearquivo.utf8(), "clube.s10");
+    // The save says so, briefly.
+    EXPECT_EQ(t.textoaviso(), "Jogo salvo");
+}
+
+// Names people typed read as typed: the coach in the header, a player in his panel.
+TEST(TelaClube, NomesDigitadosNaoSaoMarcacao) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    tecnico_ tec = registrozerado<tecnico_>();
+    tec.nome.define("Zé <i>Técnico</i> ñandú &");
+    jogo.tecnicos.push_back(tec);
+    jogo.times[0].tecnico = 0;
+    jogo.jogadores[5].nome.define("<b>Beto</b>");
+    TelaClube t(jogo, 0);
+    t.show();
+    bool achou = false;
+    for (RotuloHtml* r : t.findChildren<RotuloHtml*>())
+        achou = achou || r->textoSimples() == QString::fromUtf8("Téc: Zé <i>Técnico</i> ñandú &");
+    EXPECT_TRUE(achou);
+    t.selecionajogador(5);
+    achou = false;
+    for (RotuloHtml* r : t.findChildren<RotuloHtml*>()) achou = achou || r->textoSimples().contains("<b>Beto</b>");
+    EXPECT_TRUE(achou);
 }

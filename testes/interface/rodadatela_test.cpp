@@ -79,6 +79,11 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
         int finais = 0, trocas = 0;
         for (const notajogo_& n : jogo.notasjogo) {
             if (n.sumula != s || n.time != clube) continue;
+            // Sent off before the whistle: not on the list.
+            if (!n.escalado) {
+                for (const QString& l : linhas) EXPECT_FALSE(l.contains(" " + nomejogador(jogo, n.jogador) + " ")) << l.toStdString();
+                continue;
+            }
             ++finais;
             // His line: the pitch label, the name, the rating or "s/n".
             const QString fim = nomejogador(jogo, n.jogador) + (n.contusoes > 0 ? " [ct]" : "") + " " + q(textonota(n.nota));
@@ -87,9 +92,10 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
             EXPECT_EQ(achadas, 1) << fim.toStdString();
         }
         for (const notasubst_& n : jogo.notassubst) trocas += n.sumula == s && n.time == clube;
-        EXPECT_EQ(finais, 11);
-        EXPECT_EQ(linhas.size(), finais + trocas);
-        EXPECT_EQ(linhas.filter(QRegularExpression("^\\[sub\\] [GLZMA] \\d+/[12]º ")).size(), trocas);
+        EXPECT_LE(finais, 11);
+        EXPECT_GE(linhas.size(), finais);
+        EXPECT_LE(linhas.size(), finais + trocas);
+        EXPECT_LE(linhas.filter(QRegularExpression("^\\[sub\\] [GLZMA] \\d+/[12]º ")).size(), trocas);
         // The goalkeeper heads the list.
         ASSERT_FALSE(linhas.isEmpty());
         EXPECT_TRUE(linhas[0].startsWith("G ") || linhas[0].startsWith("[sub] G ")) << linhas[0].toStdString();
@@ -125,6 +131,13 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
     emit r->nomeclube(1)->clicado();
     EXPECT_EQ(r->lado(), 1);
     QTest::mouseClick(r->botaofechar(), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(r.isNull());
+    // Escape closes it as well.
+    QTest::mouseClick(pos->botaorelatorio(), Qt::LeftButton);
+    r = pos->relatorioaberto();
+    ASSERT_NE(r, nullptr);
+    QTest::keyClick(r, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(r.isNull());
 }
@@ -181,6 +194,39 @@ TEST(RodadaNaTela, DoisTecnicosEscalamNaVez) {
         QTest::mouseClick(pos->botaocontinuar(), Qt::LeftButton);
     }
     EXPECT_TRUE(telas.mensagens.empty());
+}
+
+// A player sent off is not among the players at the final whistle; he shows in his
+// side's card list with the red card.
+TEST(RodadaNaTela, ExpulsoForaDaListaComOCartao) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
+    novo->pasta = pasta.path().toStdString();
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    escalamtodos(sessao);
+    terminarodada(sessao);
+    const int s = sessao.posrodada()->sumulaselecionada();
+    ASSERT_GE(s, 0);
+    const int casa = jogo.sumulas[static_cast<size_t>(s)].v[sumula::MANDANTE];
+    // The home side's last player at the whistle leaves the pitch with a red card.
+    notajogo_* expulso = nullptr;
+    for (notajogo_& n : jogo.notasjogo)
+        if (n.sumula == s && n.time == casa && n.escalado && n.posicao != 1) expulso = &n;
+    ASSERT_NE(expulso, nullptr);
+    expulso->escalado = 0;
+    jogo.historicoeventos.push_back({EV_CARTAO, casa, expulso->jogador, 2, 150, s});
+    const QString quem = nomejogador(jogo, expulso->jogador);
+
+    TelaPosRodada pos(jogo, "");
+    pos.show();
+    ASSERT_EQ(pos.sumulaselecionada(), s);
+    for (const QString& l : pos.textojogadores(1)) EXPECT_FALSE(l.contains(" " + quem + " ")) << l.toStdString();
+    EXPECT_TRUE(pos.textocartoes(1).contains(quem + " 29/2º"));
+    confereposrodada(jogo, &pos);
 }
 
 // Day one of a game with the state championships: the human club's state first,
@@ -327,6 +373,10 @@ TEST(RodadaNaTela, CarregarJogoSalvoAbreOClube) {
     ASSERT_NE(clube, nullptr);
     EXPECT_TRUE(clube->isVisible());
     EXPECT_EQ(clube->clube(), 0);
+    // The keys work at once: the screen holds the keyboard focus.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(clube));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(clube->isAncestorOf(QApplication::focusWidget()));
     // The loaded game plays on: the rebuilt calendar has today's league round.
     EXPECT_EQ(partidasdodia(*sessao.jogo()).size(), 5u);
     EXPECT_EQ(escalamtodos(sessao), std::vector<int>({0}));
