@@ -52,16 +52,6 @@ void descartarodada(Jogo& jogo) {
     jogo.rodada.avisos = avisos;
 }
 
-// A human club's line-up may not name a player who cannot play today.
-bool escalaveis(const Jogo& jogo, const TelaEscalacao& tela) {
-    for (int k = 1; k <= NUM_TITULARES + NUM_RESERVAS; ++k) {
-        const int j = tela.jogadores[k];
-        if (j <= 0 || static_cast<size_t>(j) >= jogo.jogadores.size()) continue;
-        if (indisponivel(situacaojogador(jogo, j))) return false;
-    }
-    return true;
-}
-
 // The round or the club screen of a day that has just become the current one.
 ProximaTela abredia(Jogo& jogo) {
     if (jogo.ciclo.humanojoga) return abretelaclube(jogo);
@@ -169,7 +159,11 @@ ProximaTela voltaraoclube(Jogo& jogo) {
 bool jogar(Jogo& jogo, const TelaEscalacao& tela) {
     if (jogo.ciclo.etapa != Etapa::escalacao) return false;
     const int clube = jogo.estado.timeatual;
-    if (!clubevalido(jogo, clube) || !escalaveis(jogo, tela)) return false;
+    if (!clubevalido(jogo, clube)) return false;
+    if (const int s = slotindisponivel(jogo, tela)) {
+        jogo.telas->mensagem(textoindisponivel(jogo, tela, s));
+        return false;
+    }
     if (!confirmaescalacao(jogo, clube, tela)) return false;
     recontadisponiveis(jogo, clube);
     proximavez(jogo);

@@ -49,7 +49,7 @@ ProximaTela escalartime(Jogo& jogo);
 ProximaTela voltaraoclube(Jogo& jogo);
 // "Jogar >>": confirms the club in turn's line-up and passes the turn. False, with
 // nothing changed past the line-up check, when the line-up is refused (an empty shirt,
-// or a player who cannot play today).
+// or a player who cannot play today: the game's message names him).
 bool jogar(Jogo& jogo, const TelaEscalacao& tela);
 // Hot-seat rotation: the next coach whose club plays, or the round once all have played.
 ProximaTela proximavez(Jogo& jogo);

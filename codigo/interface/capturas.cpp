@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
@@ -44,7 +45,11 @@ namespace quintaro {
 namespace {
 // Messages are printed, questions get the computer's answer: nothing may block.
 struct TelasCaptura : Telas {
-    void mensagem(const std::string& t) override { std::fprintf(stderr, "mensagem: %s\n", t.c_str()); }
+    void mensagem(const std::string& t) override {
+        std::fprintf(stderr, "mensagem: %s\n", t.c_str());
+        ultima = t;
+    }
+    std::string ultima;
     void erro(const std::string& t) override { std::fprintf(stderr, "erro: %s\n", t.c_str()); }
     // The state champions screen, the first time the season crowns them.
     void campeoesestaduais(Jogo& jogo) override {
@@ -254,7 +259,24 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         emit sessao.clube()->escalarTime();
         TelaEscalar* esc2 = sessao.escalacao();
         salva(esc2, "05-escalacao");
-        if (esc2) esc2->botaojogar()->click();
+        if (esc2) {
+            // "Jogar >>" with an injured player on the bench: refused, the game says why.
+            jogador_& j = sessao.jogo()->jogadores[static_cast<size_t>(std::max(0, esc2->camisas().jogadores[NUM_TITULARES + 1]))];
+            const data lesao = j.lesaoate;
+            j.lesaoate = sessao.jogo()->dataatual + 9;
+            telas.ultima.clear();
+            esc2->botaojogar()->click();
+            j.lesaoate = lesao;
+            if (sessao.escalacao() == esc2 && !telas.ultima.empty()) {
+                QMessageBox caixa(QMessageBox::Information, "Quintaro 2010", QString::fromStdString(telas.ultima), QMessageBox::Ok, esc2);
+                caixa.show();
+                salva(&caixa, "05a-escalacao-recusada");
+                caixa.hide();
+            } else {
+                salva(nullptr, "05a-escalacao-recusada");
+            }
+            if (sessao.escalacao() == esc2) esc2->botaojogar()->click();
+        }
         espera();
     }
     TelaRodada* r = sessao.rodada();

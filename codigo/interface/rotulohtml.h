@@ -31,6 +31,7 @@ public:
     // The text without its mark-up, as a reader sees it.
     QString textoSimples() const;
     void setCorPadrao(const QColor& c);
+    QColor corPadrao() const { return corpadrao_; }
     void setSombra(int deslocamento) { sombra_ = deslocamento; update(); }
     void setQuebraLinha(bool q) { quebra_ = q; relayout(); }
     void setAlinhamento(Qt::Alignment a) { alinhamento_ = a; update(); }

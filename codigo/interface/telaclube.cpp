@@ -1,7 +1,6 @@
 #include "interface/telaclube.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -33,6 +32,7 @@
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaarbitro.h"
+#include "interface/telacores.h"
 #include "interface/textoqt.h"
 #include "partida/arbitros.h"
 #include "utils/data.h"
@@ -72,6 +72,7 @@ public:
         r.setWidth(r.width() * v / 100);
         p->fillRect(r.adjusted(1, 1, 0, 0), cor_);
     }
+    QColor cor() const { return cor_; }
 
 private:
     QColor cor_;
@@ -143,9 +144,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lista_->verticalHeader()->setDefaultSectionSize(20);
     const int larguras[NUM_COLUNAS] = {0, 28, 24, 22, 170, 40, 32, 70, 80, 70, 30, 70, 30, 26};
     for (int c = 1; c < NUM_COLUNAS; ++c) lista_->setColumnWidth(c, larguras[c]);
-    QColor corbarra = corbgr(t.cor);
-    if (corbarra.red() > 230 && corbarra.green() > 230 && corbarra.blue() > 230) corbarra = texto;
-    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corbarra, this));
+    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
     // Only "P", "Salário" and "Passe" re-sort the list.
     lista_->horizontalHeader()->setSectionsClickable(true);
     connect(lista_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -520,15 +519,37 @@ void TelaClube::escolhenumerodialogo() {
 
 void TelaClube::corestime() {
     time_& t = jogo_.times.at(static_cast<size_t>(clube_));
-    const QColor principal = QColorDialog::getColor(corbgr(t.cor), this, "Cor principal:");
-    if (!principal.isValid()) return;
-    const QColor secundaria = QColorDialog::getColor(corbgr(t.cortexto), this, "Cor secundária:");
-    if (!secundaria.isValid()) return;
+    TelaCores tela(corbgr(t.cor), corbgr(t.cortexto), this);
+    if (tela.exec() != QDialog::Accepted) return;
     auto bgr = [](const QColor& c) { return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16)); };
-    t.cor = bgr(principal);
-    t.cortexto = bgr(secundaria);
+    const int32_t cor = bgr(tela.principal()), texto = bgr(tela.secundaria());
+    if (cor == t.cor && texto == t.cortexto) return;
+    const QColor antigo = corbgr(t.cortexto);
+    t.cor = cor;
+    t.cortexto = texto;
+    // Everything painted in the club's colours follows: texts, energy bars, background.
+    for (RotuloHtml* r : findChildren<RotuloHtml*>())
+        if (r->corPadrao() == antigo) r->setCorPadrao(corbgr(texto));
+    QAbstractItemDelegate* anterior = lista_->itemDelegateForColumn(ENERGIA);
+    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
+    delete anterior;
+    lista_->viewport()->update();
     update();
 }
+
+QColor TelaClube::corenergia() const {
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    const QColor c = corbgr(t.cor);
+    return c.red() > 230 && c.green() > 230 && c.blue() > 230 ? corbgr(t.cortexto) : c;
+}
+
+QColor TelaClube::cortexto() const { return nome_->corPadrao(); }
+
+QColor TelaClube::corbarras() const {
+    const auto* d = dynamic_cast<const DelegadoEnergia*>(lista_->itemDelegateForColumn(ENERGIA));
+    return d ? d->cor() : QColor();
+}
+
 
 void TelaClube::salvar() {
     if (!salvajogo(jogo_)) return;

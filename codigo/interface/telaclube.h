@@ -1,5 +1,6 @@
 #pragma once
 // The club screen: the hub between two match days.
+#include <QColor>
 #include <QWidget>
 
 #include "interface/telabase.h"
@@ -46,6 +47,11 @@ public:
     QPushButton* botaonumero() const { return numero_; }
     QPushButton* botaoconfrontos() const { return botaoconfrontos_; }
     QString textoconfrontos() const;
+    // The club's colours as painted now: the texts and the energy bars.
+    QColor cortexto() const;
+    QColor corbarras() const;
+    // "Cores do time": the colours screen; "OK" repaints the whole screen in the new colours.
+    void corestime();
     // The referee picture of the next match: hint "Árbitro: " + name; opens the referee window.
     QToolButton* botaoarbitro() const { return arbitro_; }
     // The short note after a save ("Jogo salvo"); empty once it has gone.
@@ -70,7 +76,7 @@ private:
     void mostraproximo();
     void mostraconfrontos(bool mostrar);
     void escolhenumerodialogo();
-    void corestime();
+    QColor corenergia() const;
     void salvar();
 
     Jogo& jogo_;

@@ -288,9 +288,8 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     geral->addLayout(direita);
 
     // The stored line-up when the coach keeps one, otherwise the usual 4-4-2.
+    // A player just bought keeps his mark until the line-up is confirmed: he sits this match out.
     if (!(jogo_.estado.opescalacao && carregaescalacaosalva(jogo_, clube_, tela_))) tela_ = selecaoautomatica(jogo_, clube_, 4);
-    for (size_t i = 1; i < jogo_.jogadores.size(); ++i)
-        if (jogo_.jogadores[i].time == clube_) jogo_.jogadores[i].marcatransferencia = 0;
     atualiza();
 }
 
@@ -401,9 +400,19 @@ void TelaEscalar::preenchelista() {
     }
 }
 
+int TelaEscalar::linhadojogador(int jogador) const {
+    for (int l = 0; l < lista_->rowCount(); ++l)
+        if (const QTableWidgetItem* it = lista_->item(l, 0); it && it->data(Qt::UserRole).toInt() == jogador) return l;
+    return -1;
+}
+
 void TelaEscalar::jogar() {
     const bool ok = jogarfn_ ? jogarfn_(tela_) : confirmaescalacao(jogo_, clube_, tela_);
-    if (!ok) return;
+    if (!ok) {
+        // Refused for a player who cannot play: he is picked out in the list.
+        if (const int s = slotindisponivel(jogo_, tela_)) lista_->selectRow(linhadojogador(tela_.jogadores[s]));
+        return;
+    }
     fechar(QDialog::Accepted);
     emit confirmada();
 }

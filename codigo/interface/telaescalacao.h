@@ -41,6 +41,8 @@ public:
     // "improvisado como" hint of a pitch slot, empty when the player plays in his own group.
     QString dicaimproviso(int slot) const;
     QString rotulocamisa(int slot) const;
+    // Row of a player in the squad list, -1 when he is not there.
+    int linhadojogador(int jogador) const;
     // What "Jogar >>" runs with the line-up (the cycle's `jogar`); false keeps the screen.
     // Unset, the line-up is only confirmed.
     void definejogar(std::function<bool(const TelaEscalacao&)> f) { jogarfn_ = std::move(f); }

@@ -1,5 +1,6 @@
 #include "interface/telarodada.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include "interface/estilo.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/telapenalti.h"
 #include "interface/telasqt.h"
 #include "interface/textoqt.h"
 
@@ -141,6 +143,8 @@ void TelaRodada::montalinhas() {
     linhas_.clear();
     const Rodada& r = jogo_.rodada;
     competicao_ = r.competicao;
+    mostrados_ = 0;
+    intervalomostrado_ = false;
     legenda_->setText("<shad><b>" + q(legendarodada(jogo_)).toHtmlEscaped() + "</b></shad>");
     const bool liga = jogo_.estado.competicaoatual == LIGA;
     int humana = -1;
@@ -253,7 +257,9 @@ bool TelaRodada::relogioativo() const { return ativo_; }
 void TelaRodada::tique() {
     relogio_->stop();
     if (jogo_.ciclo.etapa != Etapa::rodada) return;
+    notique_ = true;
     const Tique t = tiquedia(jogo_);
+    notique_ = false;
     aplica(t);
     if (jogo_.ciclo.etapa != Etapa::rodada) {
         ativo_ = false;
@@ -263,16 +269,42 @@ void TelaRodada::tique() {
     if (ativo_) relogio_->start(intervalo());
 }
 
+void TelaRodada::mostrapendentes() {
+    const Rodada& r = jogo_.rodada;
+    for (; mostrados_ < r.eventos.size(); ++mostrados_) {
+        const int e = static_cast<int>(mostrados_);
+        const ExibicaoEvento x = exibeevento(jogo_, e);
+        mostraevento(e);
+        if (x.partida < 0 || static_cast<size_t>(x.partida) >= linhas_.size()) continue;
+        if (!x.som.empty()) Recursos::instancia().tocasom(q(x.som));
+        if (x.expulsaohumana) Recursos::instancia().tocasom("expulsao");
+    }
+}
+
+void TelaRodada::mostraintervalo() {
+    minuto_->setText("Intervalo");
+    if (intervalomostrado_) return;  // the whistle blew before the tactics screens
+    intervalomostrado_ = true;
+    Recursos::instancia().tocasom("intervalo");
+}
+
+void TelaRodada::antesdetaticas() {
+    if (!notique_ || jogo_.ciclo.etapa != Etapa::rodada) return;
+    mostrapendentes();
+    if (jogo_.rodada.contador == PASSO_INTERVALO) mostraintervalo();
+    repaint();
+}
+
 void TelaRodada::aplica(const Tique& t) {
     const Rodada& r = jogo_.rodada;
-    // Another shown competition of the day has been set up: new lines.
-    if (t.fimdacompeticao && !r.encerrada && r.competicao != competicao_) {
-        for (const std::string& s : t.sons) Recursos::instancia().tocasom(q(s));
-        montalinhas();
-        tempo_->setText(q(t.rotulo));
-        return;
-    }
+    // Another shown competition of the day has been set up: the last one's lines stay
+    // while its shoot-outs are told, then the new lines.
+    const bool novacompeticao = t.fimdacompeticao && !r.encerrada && r.competicao != competicao_;
+    if (!novacompeticao) mostrapendentes();
+    if (t.minuto >= 0 && !novacompeticao) minuto_->setText(QString::number(t.minuto) + "'");
+    if (t.barra >= 0 && !novacompeticao) barra_->setValue(t.barra);
     if (t.intervalo) {
+        mostraintervalo();
         for (Linha& l : linhas_) {
             if (!l.nomeicone.isEmpty()) {
                 l.icone->clear();
@@ -280,20 +312,20 @@ void TelaRodada::aplica(const Tique& t) {
             }
             l.evento->setText({});
         }
+        intervalomostrado_ = false;
     }
-    for (const EventoExibido& e : t.eventos) {
-        const ExibicaoEvento x = exibeevento(jogo_, e.evento);
-        mostraevento(e.evento);
-        if (x.partida < 0 || static_cast<size_t>(x.partida) >= linhas_.size()) continue;
-        if (!x.som.empty() && !r.automatico) Recursos::instancia().tocasom(q(x.som));
-        if (x.expulsaohumana) Recursos::instancia().tocasom("expulsao");
-    }
-    if (t.minuto >= 0) minuto_->setText(QString::number(t.minuto) + "'");
-    if (t.barra >= 0) barra_->setValue(t.barra);
-    if (t.intervalo) minuto_->setText("Intervalo");
     if (!t.rotulo.empty()) tempo_->setText(q(t.rotulo));
-    if (t.desempate) tempo_->setText("Desempate por Penaltis");
     for (const std::string& s : t.sons) Recursos::instancia().tocasom(q(s));
+    if (t.desempate) {
+        tempo_->setText("Desempate por Penaltis");
+        repaint();
+        const int ms = t.desempateunico ? 3000 : 30;
+        emit pausadesempate(ms);
+        QEventLoop espera;
+        QTimer::singleShot(pausapenaltis(ms), &espera, &QEventLoop::quit);
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (novacompeticao) montalinhas();
 }
 
 void TelaRodada::mostraevento(int evento) {

@@ -120,6 +120,8 @@ void TelasQt::definerodada(TelaRodada* rodada) { rodada_ = rodada; }
 
 void TelasQt::taticas(Jogo& jogo, int partida, int lado) {
     QWidget* pai = rodada_ ? static_cast<QWidget*>(rodada_.data()) : pai_;
+    // What led here (a red card, half time) is on the round screen before the tactics are.
+    if (rodada_) rodada_->antesdetaticas();
     TelaTatica t(jogo, partida, lado, pai);
     // The round's clock is stopped by whoever opens the screen (a tick, or Enter on the round
     // screen); the round screen shows each substitution at once.

@@ -200,6 +200,10 @@ std::vector<GrupoResultados> resultadosdodia(const Jogo& jogo) {
                 const liga_& l = jogo.ligas[static_cast<size_t>(it->chave)];
                 if ((l.temhumano & 0xFF) || (l.visualiza & 0xFF)) primeiro = it;
             }
+    // Else, for state championships, the state the round screen leads with.
+    if (primeiro == grupos.end() && codigo == ESTADUAL)
+        primeiro = std::find_if(grupos.begin(), grupos.end(),
+                                [&](const GrupoResultados& g) { return g.chave == estadoemdestaque(jogo); });
     if (primeiro != grupos.end()) std::rotate(grupos.begin(), primeiro, primeiro + 1);
     return grupos;
 }

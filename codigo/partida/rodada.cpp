@@ -67,20 +67,10 @@ void preparacompeticao(Jogo& jogo) {
     if (!c) return;
     r.exibida = competicaoexibida(jogo, *c);
     r.automatico = !r.exibida;
-    r.folha.subcompeticao = c->alvo;
-    bool primeira = true;
+    r.folha = folhadacompeticao(jogo, *c);
     for (int i : jogosdacompeticao(jogo, *c)) {
         const auto [h, v] = clubesdojogo(jogo, c->codigo, i);
-        const int m = preparapartida(jogo, h, v, c->codigo == MUNDIAL ? -1 : i, c->codigo);
-        if (m < 0 || !primeira) continue;
-        primeira = false;
-        if (c->codigo == MUNDIAL) {
-            r.folha.numero = jogo.estado.fasemundial;
-            r.folha.turno = 1;
-        } else {
-            r.folha.numero = jogo.partidas[static_cast<size_t>(i)].rodada;
-            r.folha.turno = jogo.partidas[static_cast<size_t>(i)].turno;
-        }
+        preparapartida(jogo, h, v, c->codigo == MUNDIAL ? -1 : i, c->codigo);
     }
 }
 
@@ -119,11 +109,7 @@ void passo(Jogo& jogo, Tique* t) {
         if (ev < 0 || !t) continue;
         t->eventos.push_back({static_cast<int>(m), ev});
         const ExibicaoEvento x = exibeevento(jogo, ev);
-        if (!x.som.empty() && jogo.estado.opsom) t->sons.push_back(x.som);
-        if (x.expulsaohumana) {
-            if (jogo.estado.opsom) t->sons.push_back("expulsao");
-            jogo.telas->taticas(jogo, static_cast<int>(m), x.lado);
-        }
+        if (x.expulsaohumana) jogo.telas->taticas(jogo, static_cast<int>(m), x.lado);
     }
 }
 
@@ -193,6 +179,45 @@ int minutodocontador(int c) {
     return static_cast<int>(c < 93 ? arredonda(c / 2.0) : arredonda((c - 92) / 2.0));
 }
 
+FolhaRodada folhadacompeticao(const Jogo& jogo, const CompeticaoDia& c) {
+    const estadojogo_& e = jogo.estado;
+    FolhaRodada f;
+    switch (c.codigo) {
+        case LIGA:
+            f.numero = e.rodadaliga + (e.turnoliga == 2 ? (formato20(jogo) ? 19 : 9) : 0);
+            f.turno = e.turnoliga;
+            f.subcompeticao = c.alvo;
+            break;
+        case COPANACIONAL:
+            f.numero = e.fasecopa;
+            f.turno = e.jogocopa;
+            f.subcompeticao = c.alvo;
+            break;
+        case ESTADUAL:
+            // Rounds 1..5 of each half, then the final's two legs as 11 and 12.
+            f.numero = e.rodadaestadual >= 6 ? e.rodadaestadual + 5 : e.rodadaestadual;
+            f.turno = e.rodadaestadual >= 6 ? e.rodadaestadual - 5 : e.turnoestadual;
+            f.subcompeticao = c.alvo;
+            break;
+        case CONTINENTAL1:
+        case CONTINENTAL2: {
+            const bool lib = c.codigo == CONTINENTAL1;
+            const int rodada = lib ? e.rodadalib : e.rodadasul;
+            // Group rounds 1..3 of each half, then the knock-out phases 4..7 as 7..10.
+            f.numero = rodada >= 4 ? rodada + 3 : rodada;
+            f.turno = rodada >= 4 ? (lib ? e.jogolib : e.jogosul) : (lib ? e.turnolib : e.turnosul);
+            f.subcompeticao = c.alvo;
+            break;
+        }
+        case MUNDIAL: f.numero = 1; break;
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: f.numero = e.faseselecoes; break;
+        default: break;
+    }
+    return f;
+}
+
 std::vector<CompeticaoDia> competicoesdodia(const Jogo& jogo) {
     std::vector<CompeticaoDia> lista;
     const int codigo = jogo.estado.competicaoatual;
@@ -247,10 +272,30 @@ bool competicaocomhumano(const Jogo& jogo, const CompeticaoDia& c) {
     return false;
 }
 
+int estadoemdestaque(const Jogo& jogo) {
+    constexpr int SP = 25, RJ = 18, MG = 10;
+    auto ativo = [&](int s) { return static_cast<size_t>(s) < jogo.estaduais.size() && jogo.estaduais[static_cast<size_t>(s)].ativo; };
+    for (int s : {SP, RJ, MG})
+        if (ativo(s)) return s;
+    for (size_t s = 0; s < jogo.estaduais.size(); ++s)
+        if (jogo.estaduais[s].ativo) return static_cast<int>(s);
+    return -1;
+}
+
 bool competicaoexibida(const Jogo& jogo, const CompeticaoDia& c) {
     if (competicaocomhumano(jogo, c)) return true;
     const estadojogo_& e = jogo.estado;
     switch (c.codigo) {
+        case ESTADUAL: {
+            // The season opens on the round screen: with no human club in the state
+            // championships, it shows the leading state's first round.
+            if (c.alvo != estadoemdestaque(jogo) || e.rodadaestadual != 1 || e.turnoestadual != 1) return false;
+            // (Played fixtures count too: a human club's state may have been played already today.)
+            for (const partida_& p : jogo.partidas)
+                if (p.competicao == ESTADUAL && p.data == jogo.dataatual && (humano(jogo, p.mandante) || humano(jogo, p.visitante)))
+                    return false;
+            return true;
+        }
         case LIGA:
             return c.alvo >= 0 && static_cast<size_t>(c.alvo) < jogo.ligas.size() &&
                    (jogo.ligas[static_cast<size_t>(c.alvo)].visualiza & 0xFF) != 0;
@@ -350,11 +395,9 @@ Tique tiquerodada(Jogo& jogo) {
         t.barra = t.minuto;
     }
     if (c == PASSO_INTERVALO) {
-        if (jogo.estado.opsom) t.sons.push_back("intervalo");
+        // One tactics screen per human match, on the first human side (the other can be shown from it).
         if (jogo.estado.opintervalo)
-            for (int m : r.humanas)
-                for (int lado = 1; lado <= 2; ++lado)
-                    if (humano(jogo, partidadarodada(jogo, m).time[lado])) jogo.telas->taticas(jogo, m, lado);
+            for (int m : r.humanas) jogo.telas->taticas(jogo, m, humano(jogo, partidadarodada(jogo, m).time[1]) ? 1 : 2);
         t.intervalo = true;
         r.tempo = 2;
         t.rotulo = "2º tempo";
@@ -365,8 +408,10 @@ Tique tiquerodada(Jogo& jogo) {
         t.rotulo = "Fim de Jogo";
         if (jogo.estado.opsom) t.sons.push_back("fimjogo");
         r.contador = 0;
+        const CompeticaoDia* c = competicaoatual(jogo);
         fimrodada(jogo);
         t.desempate = r.disputas > 0;
+        t.desempateunico = c && (c->codigo == MUNDIAL || c->codigo >= COPADOMUNDO);
         t.fimdacompeticao = true;
         proximacompeticao(jogo);
     }

@@ -27,6 +27,7 @@
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/telainicio.h"
+#include "interface/telapenalti.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarelatorio.h"
 #include "interface/telarodada.h"
@@ -381,4 +382,98 @@ TEST(RodadaNaTela, CarregarJogoSalvoAbreOClube) {
     EXPECT_EQ(partidasdodia(*sessao.jogo()).size(), 5u);
     EXPECT_EQ(escalamtodos(sessao), std::vector<int>({0}));
     EXPECT_NE(sessao.rodada(), nullptr);
+}
+
+// "Jogar >>" with an injured player on the bench: refused with a message naming him, and
+// he is picked out in the list; without him the round starts.
+TEST(RodadaNaTela, JogarRecusaContundidoENomeiaOJogador) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
+    novo->pasta = pasta.path().toStdString();
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    QTest::mouseClick(sessao.clube()->botaoescalar(), Qt::LeftButton);
+    TelaEscalar* e = sessao.escalacao();
+    ASSERT_NE(e, nullptr);
+    const int j = e->camisas().jogadores[NUM_TITULARES + 3];
+    ASSERT_GT(j, 0);
+    jogo.jogadores[static_cast<size_t>(j)].lesaoate = jogo.dataatual + 9;
+    e->lista()->clearSelection();
+    QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    EXPECT_EQ(sessao.escalacao(), e);
+    ASSERT_EQ(telas.mensagens.size(), 1u);
+    EXPECT_EQ(telas.mensagens[0], jogo.jogadores[static_cast<size_t>(j)].nome.utf8() +
+                                      " está contundido e não pode jogar.\nTire-o do banco de reservas antes de confirmar a escalação.");
+    const QModelIndexList linhas = e->lista()->selectionModel()->selectedRows();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].row(), e->linhadojogador(j));
+    e->retira(NUM_TITULARES + 3);
+    QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    EXPECT_NE(sessao.rodada(), nullptr);
+    EXPECT_EQ(telas.mensagens.size(), 1u);
+}
+
+// A season opening on state championships in which no human club plays: the round screen
+// shows the Paulista, and so does the post-round screen first.
+TEST(RodadaNaTela, PrimeiroDiaDosEstaduaisSemHumanoMostraOPaulista) {
+    MundoNovoJogo mundo;
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_BRASIL, PAIS_INGLATERRA};
+    op.pais = PAIS_BRASIL;
+    op.formato = FORMATO_10;
+    op.estaduais = true;
+    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "en00");
+    ASSERT_NE(novo, nullptr);
+    ASSERT_EQ(novo->estado.competicaoatual, ESTADUAL);
+    ASSERT_TRUE(novo->estaduais[25].ativo);
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    TelaRodada* r = sessao.rodada();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->legenda(), "Campeonato Paulista - 1º turno - 1ª rodada");
+    ASSERT_GT(r->numlinhas(), 0);
+    for (int m = 0; m < r->numlinhas(); ++m) {
+        const int casa = jogo.rodada.jogosdarodada[static_cast<size_t>(m)].time[1];
+        EXPECT_EQ(jogo.times[static_cast<size_t>(casa)].estado, 25);
+        EXPECT_EQ(r->mandante(m), nome(jogo, casa));
+    }
+    terminarodada(sessao);
+    ASSERT_NE(sessao.posrodada(), nullptr);
+    EXPECT_EQ(sessao.posrodada()->selecao()->itemText(0), "Paulista");
+}
+
+// "Desempate por Penaltis" stays on the clock label for the pause: 3 s after single
+// matches, 30 ms after two-legged ties.
+TEST(RodadaNaTela, DesempatePausaNoRelogio) {
+    struct Caso {
+        const char* nome;
+        bool unico;
+        int ms;
+    } casos[] = {{"partida única", true, 3000}, {"ida e volta", false, 30}};
+    defineritmopenaltis(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Jogo jogo;
+        TelaRodada r(jogo);
+        int pausa = -1;
+        QString relogio;
+        QObject::connect(&r, &TelaRodada::pausadesempate, [&](int ms) {
+            pausa = ms;
+            relogio = r.textotempo();
+        });
+        Tique t;
+        t.rotulo = "Fim de Jogo";
+        t.fimdacompeticao = t.desempate = true;
+        t.desempateunico = c.unico;
+        r.aplica(t);
+        EXPECT_EQ(pausa, c.ms);
+        EXPECT_EQ(relogio, "Desempate por Penaltis");
+    }
+    defineritmopenaltis(100);
 }
