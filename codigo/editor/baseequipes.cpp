@@ -338,7 +338,7 @@ Resultado BaseEquipes::editaclube(int c, const DadosClube& d) {
     timearq_& h = novo.cabecalho;
     // Only what changed is copied, so the bytes of the other fields stay as they were.
     auto texto = [](auto& campo, const std::string& valor) {
-        if (campo.utf8() != valor) campo.define(valor);
+        if (aparado(campo.utf8()) != valor) campo.define(valor);
     };
     texto(h.nomecompleto, aparado(d.nomecompleto));
     texto(h.nome, aparado(d.nome));
@@ -424,7 +424,7 @@ Resultado BaseEquipes::editaselecao(int pais, const DadosSelecao& d) {
     if (std::string m = validaselecao(d); !m.empty()) return Resultado::recusado(m);
     SelecaoEditor nova = selecao(pais);
     selecaoarq_& r = nova.registro;
-    if (r.tecnico.utf8() != aparado(d.tecnico)) r.tecnico.define(aparado(d.tecnico));
+    if (aparado(r.tecnico.utf8()) != aparado(d.tecnico)) r.tecnico.define(aparado(d.tecnico));
     r.nivel = d.nivel;
     r.cor = d.cor;
     r.cortexto = d.cortexto;
@@ -519,7 +519,7 @@ Resultado BaseEquipes::adicionajogador(Modo m, int equipe, const DadosJogador& d
     if (s < 0) return Resultado::recusado("Você já tem 25 jogadores no time");
     poejogadorselecao(reg, s, d);
     reg.titular[s] = 0;
-    reg.numjogadores = std::max(0, reg.numjogadores) + 1;
+    reg.numjogadores = std::max(0, int{reg.numjogadores}) + 1;  // a copy: the packed field is not aligned
     return gravaselecao_(equipe, nova);
 }
 
@@ -646,7 +646,7 @@ Resultado BaseEquipes::convoca(int c, int vaga) {
     r.estrela[s] = e.estrela[vaga] ? 1 : 0;
     r.lado[s] = e.lado[vaga];
     r.titular[s] = 0;
-    r.numjogadores = std::max(0, r.numjogadores) + 1;
+    r.numjogadores = std::max(0, int{r.numjogadores}) + 1;
     return gravaselecao_(pais, nova);
 }
 
