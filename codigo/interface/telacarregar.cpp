@@ -79,7 +79,7 @@ QString TelaCarregar::textoaviso() const { return aviso_->text(); }
 
 void TelaCarregar::atualizalista() {
     lista_->clear();
-    for (const std::string& nome : listajogossalvos(jogo_.pasta)) lista_->addItem(q(nome));
+    for (const std::string& nome : listajogossalvos(jogo_)) lista_->addItem(q(nome));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);
     apagar_->setEnabled(algum);
@@ -89,7 +89,7 @@ void TelaCarregar::atualizalista() {
 void TelaCarregar::mostraprevia() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    const Previa p = previa(jogo_.pasta, item->text().toStdString());
+    const Previa p = previa(jogo_, item->text().toStdString());
     if (!p.lido) return;  // a file that cannot be read shows nothing new
     if (!p.valido) {
         for (QLabel* l : {tecnico_, time_, ano_, proximo_}) l->clear();
@@ -118,7 +118,7 @@ void TelaCarregar::carrega() {
 void TelaCarregar::apaga() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    if (!apagarjogosalvo(jogo_.pasta, item->text().toStdString(), telas_)) return;
+    if (!apagarjogosalvo(jogo_, item->text().toStdString(), telas_)) return;
     delete lista_->takeItem(lista_->row(item));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);
