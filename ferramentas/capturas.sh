@@ -8,10 +8,12 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="$(realpath -m "${1:-$raiz/capturas}")"
+# What the build needs, as ./run.sh installs it.
+"$raiz/ferramentas/dependencias.sh"
 # The same optimised build as ./run.sh, so neither rebuilds the other's work.
 build="${QUINTARO_BUILD:-$raiz/build}"
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARO_JOGO=ON -DQUINTARO_TESTES=OFF -DQUINTARO_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target quintaro mundo_pasta 2>/dev/null || cmake --build "$build" -j2 --target quintaro
+cmake --build "$build" -j2 --target quintaro mundo_pasta
 jogo="$build/jogo/quintaro"
 # A real X server when there is one at hand (xvfb-run); otherwise Qt's offscreen platform.
 if command -v xvfb-run >/dev/null 2>&1 && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then

@@ -8,6 +8,7 @@
 #include "interface/aplicacao.h"
 #include "interface/capturas.h"
 #include "interface/fluxonovojogo.h"
+#include "interface/pastausuario.h"
 #include "interface/recursos.h"
 #include "interface/sessao.h"
 #include "interface/telainicio.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
         const int editor = quintaro::capturaeditor(pasta, args[i + 1]);
         return telas != 0 ? telas : editor;
     }
+
+    // Saves and settings live in the player's data folder; the game folder's
+    // own sav/ is still read, so that earlier saves keep showing.
+    quintaro::definepastadados(quintaro::pastadadosdosistema());
 
     quintaro::TelaInicio inicio;
     quintaro::TelasQt telas(&inicio);

@@ -91,7 +91,13 @@ struct Jogo {
 
     Aleatorio rng;
     std::filesystem::path pasta;      // the game folder: teams/, img/, sons/, sav/, quintaro.ini
+    // The player's own folder for sav/ and quintaro.ini, so that they outlive a
+    // rebuilt or read-only game folder; empty keeps them in the game folder.
+    std::filesystem::path pastadados;
     Telas* telas;                     // never null
+
+    // Where new saves and the settings file go.
+    const std::filesystem::path& pastausuario() const { return pastadados.empty() ? pasta : pastadados; }
 
     int aleatorio(int n) { return rng.aleatorio(n); }
     bool testepercentual(int p, int n) { return rng.testepercentual(p, n); }

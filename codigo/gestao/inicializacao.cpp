@@ -202,7 +202,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 13
     marca(40);
-    lerconfiguracao(jogo.pasta, e);
+    lerconfiguracao(jogo.pastausuario(), e);
     e.diaatual = 1;
     e.rodadaliga = 1;
     e.turnoliga = 1;

@@ -9,6 +9,7 @@
 #include "competicoes/calendario.h"
 #include "dados/jogo.h"
 #include "interface/fluxonovojogo.h"
+#include "interface/pastausuario.h"
 #include "interface/sessao.h"
 #include "interface/telacarregar.h"
 #include "interface/telainicio.h"
@@ -41,6 +42,7 @@ void ligainicio(TelaInicio& inicio, FluxoNovoJogo& novojogo, SessaoJogo& sessao,
     });
     QObject::connect(&inicio, &TelaInicio::carregarJogo, &inicio, [&inicio, &sessao, &telas, pastajogo] {
         auto jogo = std::make_unique<Jogo>(caminhoutf8(pastajogo.toStdString()));
+        usapastadados(*jogo);
         TelaCarregar tela(*jogo, telas, &inicio);
         tela.exec();
         if (!tela.carregou()) return;

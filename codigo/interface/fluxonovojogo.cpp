@@ -1,6 +1,7 @@
 #include "interface/fluxonovojogo.h"
 
 #include "dados/telas.h"
+#include "interface/pastausuario.h"
 #include "interface/telacampeonato.h"
 #include "interface/telaclube.h"
 #include "interface/telaescolhatime.h"
@@ -41,6 +42,7 @@ TelaClube* FluxoNovoJogo::clube() const { return clube_; }
 
 void FluxoNovoJogo::comeca() {
     jogo_ = std::make_unique<Jogo>(caminhoutf8(pasta_.toStdString()));
+    usapastadados(*jogo_);
     jogo_->telas = &telas_;
     if (semente_) jogo_->rng.defineSemente(*semente_);
     prep_ = std::make_unique<PreparacaoJogo>();

@@ -83,7 +83,7 @@ QString TelaCarregar::textoaviso() const { return aviso_->text(); }
 
 void TelaCarregar::atualizalista() {
     lista_->clear();
-    for (const std::string& nome : listajogossalvos(jogo_.pasta)) lista_->addItem(q(nome));
+    for (const std::string& nome : listajogossalvos(jogo_)) lista_->addItem(q(nome));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);
     apagar_->setEnabled(algum);
@@ -93,7 +93,7 @@ void TelaCarregar::atualizalista() {
 void TelaCarregar::mostraprevia() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    const Previa p = previa(jogo_.pasta, item->text().toStdString());
+    const Previa p = previa(jogo_, item->text().toStdString());
     if (!p.lido) return;  // a file that cannot be read shows nothing new
     if (!p.valido) {
         for (QLabel* l : {tecnico_, time_, ano_, proximo_}) l->clear();
@@ -122,7 +122,7 @@ void TelaCarregar::carrega() {
 void TelaCarregar::apaga() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    if (!apagarjogosalvo(jogo_.pasta, item->text().toStdString(), telas_)) return;
+    if (!apagarjogosalvo(jogo_, item->text().toStdString(), telas_)) return;
     delete lista_->takeItem(lista_->row(item));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);

@@ -203,7 +203,7 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     salvar_->setChecked(jogo_.estado.opescalacao != 0);
     connect(salvar_, &QCheckBox::toggled, this, [this](bool v) {
         jogo_.estado.opescalacao = v;
-        gravaconfiguracao(jogo_.pasta, "opescalacao", v ? "1" : "0");
+        gravaconfiguracao(jogo_.pastausuario(), "opescalacao", v ? "1" : "0");
     });
     esquerda->addWidget(salvar_);
     lista_ = new ListaEscalacao(this);

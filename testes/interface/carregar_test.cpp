@@ -9,9 +9,12 @@
 
 #include "apoio.h"
 #include "dados/jogoexemplo.h"
+#include "dados/configuracao.h"
 #include "dados/jogosalvo.h"
 #include "interface/dialogonome.h"
+#include "interface/pastausuario.h"
 #include "interface/telacarregar.h"
+#include "utils/arquivo.h"
 
 using namespace quintaro;
 using quintaro::teste::PastaTemporaria;
@@ -127,4 +130,50 @@ TEST(DialogoNome, NomeDeBrancosNaoSalva) {
     EXPECT_EQ(escolhenomesalvar(j), "");
     telas.resposta = "  liga ";
     EXPECT_EQ(escolhenomesalvar(j), "liga.s10");
+}
+
+TEST(TelaCarregar, SalvosEOpcoesFicamNaPastaDoJogador) {
+    PastaTemporaria jogofolder, casa;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((casa.caminho() / "dados").string()));
+    const QString dados = pastadadosdosistema();
+    ASSERT_TRUE(dados.startsWith(QString::fromStdString((casa.caminho() / "dados").string()))) << dados.toStdString();
+    definepastadados(dados);
+    const std::filesystem::path pdados = caminhoutf8(dados.toStdString());
+
+    salva(jogofolder, "antigo.s10", 2);  // a save made in the game folder before
+    Jogo j = teste::jogoexemplo(jogofolder.caminho(), 2, 5);
+    usapastadados(j);
+    struct : Telas {
+        std::string nomesalvar(const std::string&) override { return "novo"; }
+    } nomeia;
+    j.telas = &nomeia;
+    ASSERT_TRUE(salvajogo(j));  // the player's folder is made on the first save
+    EXPECT_TRUE(existearquivo(pdados / "sav/novo.s10"));
+    EXPECT_FALSE(existearquivo(jogofolder.caminho() / "sav/novo.s10"));
+    gravaconfiguracao(j.pastausuario(), "opsom", "0");
+    EXPECT_TRUE(existearquivo(pdados / "quintaro.ini"));
+
+    // Both show in the load list and both load.
+    Jogo carga(jogofolder.caminho());
+    usapastadados(carga);
+    TelasRoteiro telas;
+    {
+        TelaCarregar t(carga, telas);
+        ASSERT_EQ(t.lista()->count(), 2);
+        EXPECT_EQ(t.lista()->item(0)->text(), "antigo.s10");
+        EXPECT_EQ(t.lista()->item(1)->text(), "novo.s10");
+        t.lista()->setCurrentRow(0);
+        EXPECT_EQ(t.textoano(), "2011");
+    }
+    EXPECT_EQ(carregajogo(carga, "antigo.s10"), ResultadoCarga::ok);
+    EXPECT_EQ(carregajogo(carga, "novo.s10"), ResultadoCarga::ok);
+
+    // Removing the program's folder leaves the player's saves and settings.
+    std::filesystem::remove_all(jogofolder.caminho());
+    EXPECT_TRUE(existearquivo(pdados / "sav/novo.s10"));
+    estadojogo_ e = registrozerado<estadojogo_>();
+    lerconfiguracao(pdados, e);
+    EXPECT_EQ(e.opsom, 0);
+    definepastadados({});
+    qunsetenv("XDG_DATA_HOME");
 }
