@@ -1,6 +1,7 @@
 #include "interface/sessao.h"
 
 #include "dados/telas.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/recursos.h"
 #include "interface/telaclube.h"
@@ -61,6 +62,10 @@ void SessaoJogo::mostra() {
                 mostra();
             });
             connect(t, &TelaClube::sairDoJogo, this, [this] { sai(); });
+            connect(t, &TelaClube::seDemitiu, this, [this] {
+                sedemiteepassaavez(*jogo_);
+                mostra();
+            });
             atual_ = t;
             break;
         }

@@ -48,10 +48,15 @@ public:
     QString textoconfrontos() const;
     // The referee picture of the next match: hint "Árbitro: " + name; opens the referee window.
     QToolButton* botaoarbitro() const { return arbitro_; }
+    // The inbox (F7) and the unread line of the header, refreshed when the inbox closes.
+    void abrecaixapostal();
+    QString textonoticias() const;
 
 signals:
     void escalarTime();
     void sairDoJogo();
+    // "Se demitir", once the coach has confirmed it.
+    void seDemitiu();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,6 +81,7 @@ private:
     QToolBar* barra_;
     QLabel* escudo_;
     RotuloHtml *nome_, *tecnico_, *data_, *divisao_, *caixa_, *noticias_, *numjogadores_;
+    void montacarreira(QMenu* opcoes, QAction* antesde);
     QProgressBar *diretoria_, *torcida_;
     QLabel* moral_;
     QTableWidget* lista_;
