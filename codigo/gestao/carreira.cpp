@@ -380,6 +380,20 @@ int substitutohumano(Jogo& jogo, int c) {
     return k;
 }
 
+void completatecnicos(Jogo& jogo) {
+    // A world built without coaches (no coach table at all) keeps none.
+    if (jogo.tecnicos.empty()) return;
+    const int fim = std::min(jogo.inicioselecoes(), static_cast<int>(jogo.times.size()));
+    for (int c = 0; c < fim; ++c) {
+        const time_& t = jogo.times[static_cast<size_t>(c)];
+        if (t.divisao < 1 || t.divisao > 4 || t.tecnico >= 0) continue;
+        const int k = substitutohumano(jogo, c);
+        const int anterior = tecnico(jogo, k).time;
+        if (anterior >= 0) deixaclube(jogo, anterior, k);
+        assumeclube(jogo, c, k);
+    }
+}
+
 std::string motivodemissaohumano(const time_& t) {
     if (t.conftorcida > 14)
         return t.caixa >= 0 ? "você não foi aprovado como treinador de nosso clube, da próxima vez tente ter melhores resultados"

@@ -33,6 +33,10 @@ Substituto substitutocomputador(Jogo& jogo, int clube, bool diadeliga);
 // Replacement for a human club's coach: always a coach, a new one when nobody else is free.
 int substitutohumano(Jogo& jogo, int clube);
 
+// Every club with a division gets a coach when it has none (a club that came up from
+// outside the divisions after its coach was taken away).
+void completatecnicos(Jogo& jogo);
+
 // The texts of the dismissal screens.
 std::string motivodemissaohumano(const time_& t);
 std::string motivodemissaocomputador(const time_& t);

@@ -272,7 +272,10 @@ void campeoesestaduais(Jogo& jogo) {
         somaranking(jogo, segundo, 3, 3);
     }
     jogo.estado.competicaoatual = anterior;
-    if (jogo.estado.regional) montaquartadivisao(jogo);
+    if (jogo.estado.regional) {
+        montaquartadivisao(jogo);
+        completatecnicos(jogo);
+    }
     // Leaving the champions screen, a human coach whose club has no national division is
     // dismissed: the cycle does it once the screen is closed.
 }
@@ -437,6 +440,7 @@ void fimdetemporada(Jogo& jogo) {
     for (tecnico_& t : jogo.tecnicos) t.marcacarreira = 1;
 
     for (int p = 0; p < static_cast<int>(jogo.ligas.size()); ++p) promoverebaixa(jogo, p);
+    completatecnicos(jogo);
 
     jogo.sumulas.clear();
     jogo.artilheiros.clear();
