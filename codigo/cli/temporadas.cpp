@@ -71,12 +71,42 @@ void imprimemudancas(const Jogo& jogo, const std::vector<int>& antes) {
     }
 }
 
+// Where the coaches' careers and the inbox stood when a season began.
+struct MarcaCarreira {
+    int demissoes[2] = {0, 0};
+    size_t contratacoes = 0, mensagens = 0;
+};
+
+MarcaCarreira marcacarreira(const Jogo& jogo) {
+    MarcaCarreira m;
+    m.demissoes[0] = jogo.ciclo.demissoes[0];
+    m.demissoes[1] = jogo.ciclo.demissoes[1];
+    m.contratacoes = jogo.contratacoestecnicos.size();
+    m.mensagens = jogo.mensagens.size();
+    return m;
+}
+
+void imprimecarreira(const Jogo& jogo, const MarcaCarreira& antes) {
+    int contratados[2] = {0, 0};
+    for (size_t i = antes.contratacoes; i < jogo.contratacoestecnicos.size(); ++i) {
+        const int t = jogo.contratacoestecnicos[i].tecnico;
+        const bool humano = t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() && jogo.tecnicos[static_cast<size_t>(t)].humano;
+        ++contratados[humano ? 1 : 0];
+    }
+    std::printf("-- Técnicos: demitidos %d (computador %d, humanos %d), contratados %d (computador %d, humanos %d)\n",
+                jogo.ciclo.demissoes[0] - antes.demissoes[0] + jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                jogo.ciclo.demissoes[0] - antes.demissoes[0], jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                contratados[0] + contratados[1], contratados[0], contratados[1]);
+    std::printf("-- Mensagens aos clubes humanos: %zu\n", jogo.mensagens.size() - antes.mensagens);
+}
+
 } // namespace
 
 int jogatemporadas(Jogo& jogo, int n) {
     int feitas = 0;
     std::vector<int> divisoes;
     entranojogo(jogo);
+    MarcaCarreira carreira = marcacarreira(jogo);
     auto inicio = std::chrono::steady_clock::now();
     while (feitas < n) {
         while (jogo.ciclo.etapa != Etapa::posrodada && jogo.ciclo.etapa != Etapa::fimtemporada) avancasemtela(jogo);
@@ -92,11 +122,13 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::printf("== Temporada %d\n", 2009 + temporada);
         imprimecampeoes(jogo, temporada);
         imprimemudancas(jogo, divisoes);
+        imprimecarreira(jogo, carreira);
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;
         if (feitas < n) {
             continuartemporada(jogo);
+            carreira = marcacarreira(jogo);
             inicio = std::chrono::steady_clock::now();
         }
     }

@@ -71,6 +71,18 @@ public:
     // "Campeões Estaduais": the state champions of the season, once the finals are over;
     // it returns when the person leaves it with "Continuar >>".
     virtual void campeoesestaduais(Jogo& jogo) {}
+
+    // The coach's career.
+    // "Demitido!": the human `tecnico` loses his club; `texto` is the board's letter and
+    // `substituto` the line naming who takes his place.
+    virtual void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) {}
+    // "Técnico Demitido!": a computer club of a league with a human club changed coach.
+    virtual void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) {}
+    // "Convite para ser técnico": the club taken among `convites` (-1 = empty entry), or -1
+    // for "Rejeitar todos". A coach without a club takes the first offer; one with a club stays.
+    virtual int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+        return empregado || convites.empty() ? -1 : convites.front();
+    }
 };
 
 // The do-nothing screens used when nobody is watching.

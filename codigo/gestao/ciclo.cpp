@@ -8,6 +8,7 @@
 #include "competicoes/tabelas.h"
 #include "dados/elenco.h"
 #include "dados/jogosalvo.h"
+#include "gestao/carreira.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
 #include "gestao/temporada.h"
@@ -164,6 +165,7 @@ bool jogar(Jogo& jogo, const TelaEscalacao& tela) {
         jogo.telas->mensagem(textoindisponivel(jogo, tela, s));
         return false;
     }
+    instalaavisos(jogo);
     if (!confirmaescalacao(jogo, clube, tela)) return false;
     recontadisponiveis(jogo, clube);
     proximavez(jogo);
@@ -189,12 +191,14 @@ ProximaTela continuar(Jogo& jogo) {
     if (jogo.ciclo.etapa != Etapa::posrodada) return telaatual(jogo);
     estadojogo_& e = jogo.estado;
     const int jogado = e.competicaoatual;
+    const data dia = jogo.dataatual;
     int proximo = proximodia(jogo);
     // (Loans and queued moves due by the new date come with the transfer market.)
 
     // Housekeeping of the day just played.
     if (jogado == ESTADUAL) avancaestadual(jogo);
     if (jogado == CONTINENTAL1 || jogado == CONTINENTAL2) fechagrupos(jogo, jogado);
+    if (jogado == ESTADUAL || jogado == CONTINENTAL1 || jogado == CONTINENTAL2) confiancadodia(jogo, jogado, dia);
     // (The Copa América and Euro tables come with the national-team tournaments.)
 
     // The club world cup's entrants are drawn when its days come; without them it is not played.
@@ -219,17 +223,23 @@ ProximaTela continuar(Jogo& jogo) {
     }
 
     if (proximo < 0) {
-        // (Job offers to the human coaches of 20-club leagues come with the coach's career.)
+        convitesfimtemporada(jogo);
         fimdetemporada(jogo);
         jogo.ciclo.etapa = Etapa::fimtemporada;
         return telaatual(jogo);
     }
-    // (After a league day: job offers, dismissals and the computer clubs' transfers come
-    // with the coach's career and the computer market; so do the offers after a state day.)
+    if (jogado == LIGA || jogado == ESTADUAL) {
+        convitesdodia(jogo, jogado);
+        verificademissoes(jogo, jogado);
+    }
+    // (After a league day the computer clubs' transfers come with the computer market.)
     if (jogado == ESTADUAL && e.rodadaestadual == 8) {
         campeoesestaduais(jogo);
         jogo.telas->campeoesestaduais(jogo);
+        demitesemdivisao(jogo, false);
     }
+    // Coaches may have taken or lost clubs since the day's players were counted.
+    jogo.ciclo.humanojoga = humanojoga(jogo);
     // (After a league day a human club with fewer than 25 players may first face a chain
     // of auctions: the computer market, still to come.)
     return abredia(jogo);
@@ -240,9 +250,11 @@ ProximaTela continuartemporada(Jogo& jogo) {
     const estadojogo_& e = jogo.estado;
     // (Loans due by the first day come with the transfer market.)
     if (iniciaproximatemporada(jogo)) {
-        // No cup has a first phase: the season opens on the first league day of its format.
-        jogo.ciclo.humanojoga = true;
-        return abretelaclube(jogo);
+        // No cup has a first phase: the season opens on the first league day of its format,
+        // which every human club plays (when some coach still has a club).
+        jogo.ciclo.humanojoga = humanojoga(jogo);
+        if (!jogo.ciclo.humanojoga) jogo.ciclo.semrefresco = true;
+        return abredia(jogo);
     }
     jogo.ciclo.humanojoga = e.competicaoatual >= 0 && humanojoga(jogo);
     if (!jogo.ciclo.humanojoga) jogo.ciclo.semrefresco = true;

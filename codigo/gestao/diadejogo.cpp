@@ -5,6 +5,7 @@
 #include "competicoes/calendario.h"
 #include "competicoes/classificacao.h"
 #include "dados/elenco.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
@@ -94,6 +95,7 @@ void instalaganchos(Jogo& jogo) {
     g.publico = publicodapartida;
     g.dinheiro = dinheirodapartida;
     g.energia = energiadapartida;
+    instalaavisos(jogo);
 }
 
 void iniciarodada(Jogo& jogo) {
@@ -176,11 +178,12 @@ void fimderodada(Jogo& jogo) {
     jogo.ciclo.etapa = Etapa::posrodada;
     jogo.rodada.elencos = ElencosRodada{};
 
-    // What the post-round screen runs while it is built. (The board's and supporters'
-    // confidence after each league match belongs to the coach's career, still to come.)
+    // What the post-round screen runs while it is built: places, the closing of the
+    // leagues, then the board's and supporters' judgement of every league match.
     if (codigo == LIGA) {
         atualizaposicoesliga(jogo);
         if (ligaacabou) encerraliga(jogo);
+        confiancadodia(jogo, LIGA, jogo.dataatual);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "dados/elenco.h"
 #include "dados/novojogo.h"
 #include "dados/vocabulario.h"
+#include "gestao/caixapostal.h"
 #include "gestao/financas.h"
 #include "gestao/valores.h"
 #include "partida/arbitros.h"
@@ -125,9 +126,7 @@ void listainicialtransferencias(Jogo& jogo, int clube) {
 
 namespace {
 
-// The inbox has no messages yet: each human club's welcome from the board is sent
-// here once it has.
-void mensagemboasvindas(Jogo& jogo, int clube) {}
+void mensagemboasvindas(Jogo& jogo, int clube) { novamensagem(jogo, clube, MSG_BOASVINDAS, 0); }
 
 } // namespace
 

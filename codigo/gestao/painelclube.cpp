@@ -65,11 +65,6 @@ std::string textonoticias(int n) {
     return std::to_string(n) + " notícias não lidas";
 }
 
-int noticiasnaolidas(const Jogo& jogo, int clube) {
-    return static_cast<int>(std::count_if(jogo.mensagens.begin(), jogo.mensagens.end(),
-                                          [clube](const mensagem_& m) { return m.time == clube && !m.lido; }));
-}
-
 std::string textomoraltime(int moralelenco) {
     switch (moralelenco) {
         case 1: return "Moral do time: Ruim";

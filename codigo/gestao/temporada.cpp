@@ -11,6 +11,7 @@
 #include "competicoes/tabelas.h"
 #include "competicoes/temporada.h"
 #include "dados/vocabulario.h"
+#include "gestao/carreira.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
 
@@ -130,12 +131,8 @@ void tecniconovato(Jogo& jogo, int novato) {
         time_& t = clube(jogo, c);
         if (c == novato || t.divisao != 0 || t.humano || !tecnicovalido(jogo, t.tecnico)) continue;
         const int tecnico = t.tecnico;
-        t.tecnico = -1;
-        clube(jogo, novato).tecnico = tecnico;
-        tecnico_& k = jogo.tecnicos[static_cast<size_t>(tecnico)];
-        k.timeanterior = c;
-        k.time = novato;
-        k.empregado = 1;
+        deixaclube(jogo, c, tecnico);
+        assumeclube(jogo, novato, tecnico);
         return;
     }
 }
@@ -275,9 +272,12 @@ void campeoesestaduais(Jogo& jogo) {
         somaranking(jogo, segundo, 3, 3);
     }
     jogo.estado.competicaoatual = anterior;
-    if (jogo.estado.regional) montaquartadivisao(jogo);
+    if (jogo.estado.regional) {
+        montaquartadivisao(jogo);
+        completatecnicos(jogo);
+    }
     // Leaving the champions screen, a human coach whose club has no national division is
-    // dismissed (coach career rules).
+    // dismissed: the cycle does it once the screen is closed.
 }
 
 void montaquartadivisao(Jogo& jogo) {
@@ -440,6 +440,7 @@ void fimdetemporada(Jogo& jogo) {
     for (tecnico_& t : jogo.tecnicos) t.marcacarreira = 1;
 
     for (int p = 0; p < static_cast<int>(jogo.ligas.size()); ++p) promoverebaixa(jogo, p);
+    completatecnicos(jogo);
 
     jogo.sumulas.clear();
     jogo.artilheiros.clear();
@@ -480,9 +481,7 @@ void fimdetemporada(Jogo& jogo) {
 }
 
 bool iniciaproximatemporada(Jogo& jogo) {
-    // A human coach whose club starts the season without a division is dismissed here
-    // (coach career rules), except a Brazilian club still in a state group when the 4th
-    // division comes from the states.
+    demitesemdivisao(jogo, true);
     definediaatual(jogo, 1);
     jogo.amistosos.clear();
     jogo.historicoeventos.clear();

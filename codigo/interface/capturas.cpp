@@ -14,11 +14,14 @@
 #include <functional>
 
 #include "dados/telas.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
 #include "interface/telacampeonato.h"
 #include "interface/telaarbitro.h"
+#include "interface/telacaixapostal.h"
+#include "interface/telacarreira.h"
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/teladisputa.h"
@@ -183,6 +186,50 @@ void capturalistalonga(Jogo& jogo, TelaPosRodada* pos, S salva) {
     jogo.historicoeventos.resize(eventos);
     jogo.notasjogo = notas;
 }
+
+// The coach's career screens and the inbox of the first human club.
+template <class S>
+void capturacarreira(Jogo& jogo, S salva) {
+    const int clube = jogo.estado.timeshumanos[0];
+    if (clube < 0) return;
+    {
+        TelaCaixaPostal t(jogo, clube);
+        t.show();
+        if (t.grade()->rowCount() > 0) t.grade()->selectRow(0);
+        salva(&t, "18-caixa-de-emails");
+        t.fechar();
+    }
+    const time_& c = jogo.times[static_cast<size_t>(clube)];
+    const int tecnico = c.tecnico;
+    const std::string nome = tecnico >= 0 ? jogo.tecnicos[static_cast<size_t>(tecnico)].nome.utf8() : std::string();
+    {
+        TelaDemitido t("Demitido!", QString::fromStdString(nome + ", " + c.nome.utf8() + " resolveu lhe demitir," +
+                                                          motivodemissaohumano(c) + "."),
+                       "Para seu lugar foi contratado João Silva", "Espere agora que outro time resolva contrata-lo.");
+        t.show();
+        salva(&t, "19-demitido");
+        t.fechar();
+    }
+    {
+        std::vector<int> convites = ofertasdesempregado(jogo, tecnico, false);
+        TelaConvite t(jogo, tecnico, convites);
+        t.show();
+        salva(&t, "20-convite");
+        t.fechar();
+    }
+    {
+        TelaTecnicosHumanos t(jogo);
+        t.show();
+        salva(&t, "21-tecnicos-humanos");
+        t.fechar();
+    }
+    {
+        TelaContratacoesTecnicos t(jogo);
+        t.show();
+        salva(&t, "22-contratacoes-tecnicos");
+        t.fechar();
+    }
+}
 } // namespace
 
 int capturatelas(const QString& pastajogo, const QString& destino) {
@@ -342,6 +389,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         chave = abrechave(*jogo, 4, 1, pai);
         salva(chave, "14-libertadores-2a-fase");
         chave->fechar();
+        capturacarreira(*jogo, salva);
         // The rest of the season with no screen, then its end.
         if (QWidget* w = sessao.telaatual()) w->hide();
         // The cup's bracket once its final is played (the season end redraws it).

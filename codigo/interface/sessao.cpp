@@ -2,6 +2,7 @@
 
 #include "dados/telas.h"
 #include "dados/jogosalvo.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/recursos.h"
 #include "interface/telaclube.h"
@@ -64,6 +65,10 @@ void SessaoJogo::mostra() {
                 mostra();
             });
             connect(t, &TelaClube::sairDoJogo, this, [this] { pedesaida(); });
+            connect(t, &TelaClube::seDemitiu, this, [this] {
+                sedemiteepassaavez(*jogo_);
+                mostra();
+            });
             atual_ = t;
             break;
         }

@@ -33,6 +33,9 @@
 #include "interface/rotulohtml.h"
 #include "interface/telaarbitro.h"
 #include "interface/telacores.h"
+#include "interface/telacaixapostal.h"
+#include "interface/telacarreira.h"
+#include "gestao/caixapostal.h"
 #include "interface/textoqt.h"
 #include "partida/arbitros.h"
 #include "utils/data.h"
@@ -246,6 +249,7 @@ void TelaClube::montabarra() {
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
     QAction* sair = opcoes->addAction("Sair do jogo");
+    montacarreira(opcoes, sair);
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
     QAction* sobre = opcoes->addAction("Sobre o jogo");
     connect(sobre, &QAction::triggered, this, [this] {
@@ -282,7 +286,7 @@ void TelaClube::montatopo(QWidget* pai) {
     noticias_->setToolTip("Abrir caixa de emails (F7)");
     centro->addWidget(data_);
     centro->addWidget(caixa_);
-    centro->addWidget(noticias_);
+    centro->addWidget(botaocaixapostal(pai, noticias_, [this] { abrecaixapostal(); }));
     topo->addLayout(centro, 1);
     auto* confianca = new QFormLayout;
     diretoria_ = new QProgressBar(pai);
@@ -324,8 +328,7 @@ void TelaClube::atualiza() {
     data_->setText("<shad>" + q(textodata(jogo_.dataatual)) + "</shad>");
     divisao_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + "</shad>");
     caixa_->setText("<shad>$ " + q(textodinheiro(reais(t.caixa))) + "</shad>");
-    const std::string noticias = textonoticias(noticiasnaolidas(jogo_, clube_));
-    noticias_->setText("<shad>" + q(noticias.empty() ? "Sem novas notícias" : noticias) + "</shad>");
+    noticias_->setText("<shad>" + textonaolidas(naolidas(jogo_, clube_)) + "</shad>");
     diretoria_->setValue(std::max(0, t.confdiretoria));
     torcida_->setValue(std::max(0, t.conftorcida));
     moral_->setPixmap(picturamoral(t.moralelenco == 0 ? 3 : t.moralelenco));
@@ -588,6 +591,10 @@ void TelaClube::paintEvent(QPaintEvent*) {
 void TelaClube::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) {
         salvar();
+        return;
+    }
+    if (e->key() == Qt::Key_F7) {
+        abrecaixapostal();
         return;
     }
     TelaBase::keyPressEvent(e);

@@ -56,10 +56,15 @@ public:
     QToolButton* botaoarbitro() const { return arbitro_; }
     // The short note after a save ("Jogo salvo"); empty once it has gone.
     QString textoaviso() const;
+    // The inbox (F7) and the unread line of the header, refreshed when the inbox closes.
+    void abrecaixapostal();
+    QString textonoticias() const;
 
 signals:
     void escalarTime();
     void sairDoJogo();
+    // "Se demitir", once the coach has confirmed it.
+    void seDemitiu();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -85,6 +90,7 @@ private:
     QToolBar* barra_;
     QLabel* escudo_;
     RotuloHtml *nome_, *tecnico_, *data_, *divisao_, *caixa_, *noticias_, *numjogadores_;
+    void montacarreira(QMenu* opcoes, QAction* antesde);
     QProgressBar *diretoria_, *torcida_;
     QLabel* moral_;
     QTableWidget* lista_;

@@ -10,6 +10,7 @@
 #include "interface/textoqt.h"
 #include "partida/penaltis.h"
 #include "interface/telacampeoesestaduais.h"
+#include "interface/telacarreira.h"
 #include "interface/recursos.h"
 #include "interface/telarodada.h"
 #include "interface/telasubstituto.h"
@@ -112,6 +113,41 @@ void TelasQt::disputapenaltis(Jogo& jogo, const Disputa& disputa) {
 void TelasQt::campeoesestaduais(Jogo& jogo) {
     TelaCampeoesEstaduais tela(jogo, pai_);
     tela.exec();
+}
+
+// ---------------------------------------------------------------- the coach's career
+
+namespace {
+template <typename Tela>
+void exibe(Tela& tela, const std::function<void(TelaBase*)>& aoabrir) {
+    tela.show();
+    if (aoabrir) aoabrir(&tela);
+    if (tela.isVisible()) tela.exec();
+}
+} // namespace
+
+void TelasQt::demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) {
+    TelaDemitido tela("Demitido!", q(texto), q(substituto), "Espere agora que outro time resolva contrata-lo.", pai_);
+    exibe(tela, aoabrircarreira_);
+}
+
+void TelasQt::trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) {
+    auto nome = [&](int t) {
+        return t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() ? jogo.tecnicos[static_cast<size_t>(t)].nome.utf8()
+                                                                       : std::string();
+    };
+    const std::string clubenome = clube >= 0 && static_cast<size_t>(clube) < jogo.times.size()
+                                      ? jogo.times[static_cast<size_t>(clube)].nome.utf8()
+                                      : std::string();
+    TelaDemitido tela("Técnico Demitido!", q(clubenome + " demitiu " + nome(antigo) + " " + motivo + "."),
+                      q("Para seu lugar foi contratado " + nome(novo)), {}, pai_);
+    exibe(tela, aoabrircarreira_);
+}
+
+int TelasQt::convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+    TelaConvite tela(jogo, tecnico, convites, pai_);
+    exibe(tela, aoabrircarreira_);
+    return tela.escolhido();
 }
 
 // ---------------------------------------------------------------- human match view

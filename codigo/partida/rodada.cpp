@@ -463,8 +463,10 @@ void fimrodada(Jogo& jogo) {
             if (e < 0 || static_cast<size_t>(e) >= r.escalacoes.size()) continue;
             for (int b = 1; b <= NUM_RESERVAS; ++b) r.escalacoes[static_cast<size_t>(e)].reservas[b] = -1;
         }
-        // (The supporters' message after a heavy defeat of a human club goes to the inbox, still to come.)
-        if (codigo > 0) registraresultado(jogo, h, gh, gv, v);
+        if (codigo > 0) {
+            const goleada_ g = registraresultado(jogo, h, gh, gv, v);
+            if (g.time >= 0 && r.avisos.goleada) r.avisos.goleada(g.time);
+        }
         if (codigo < 7) jogo.resultados.push_back({h, v, gh, gv, jogo.estado.temporada, codigo});
         if (r.ganchos.dinheiro) r.ganchos.dinheiro(jogo, m);
         for (int lado = 1; lado <= 2; ++lado)

@@ -4,6 +4,7 @@
 
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
+#include "carreirainvariantes.h"
 #include "mundonovojogo.h"
 #include "temporadasorteada.h"
 
@@ -48,6 +49,8 @@ void dezTemporadas(int formato) {
     entranojogo(jogo);
     while (temporadas < 10 && dias < 200 * 10) {
         avancasemtela(jogo);
+        ASSERT_NO_FATAL_FAILURE(verificacarreira(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+                                                        << jogo.estado.diaatual;
         if (jogo.ciclo.etapa == Etapa::posrodada) {
             ++dias;
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "temporada " << jogo.estado.temporada << " dia "
@@ -71,6 +74,14 @@ void dezTemporadas(int formato) {
     EXPECT_EQ(campeoes[4], 2 * 9);  // both continents from the second season on
     EXPECT_EQ(campeoes[5], 9);
     EXPECT_EQ(campeoes[6], 2 * 9);
+    // Coaches come and go in every country played.
+    for (const liga_& l : jogo.ligas) {
+        int contratados = 0;
+        for (const contratacaotecnico_& k : jogo.contratacoestecnicos)
+            contratados += jogo.times[static_cast<size_t>(k.time)].pais == l.pais;
+        EXPECT_GT(contratados, 0) << "país " << l.pais;
+    }
+    EXPECT_GT(jogo.ciclo.demissoes[0], 0);
 }
 
 } // namespace
