@@ -71,6 +71,11 @@ public:
     // "Campeões Estaduais": the state champions of the season, once the finals are over;
     // it returns when the person leaves it with "Continuar >>".
     virtual void campeoesestaduais(Jogo& jogo) {}
+    // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?"; the automatic answer is yes.
+    virtual bool amistosospretemporada(Jogo& jogo) { return true; }
+    // The friendly screen of the human `clube` ("Marcar amistosos pré-temporada" in the
+    // pre-season). False when no screen was shown: the computer arranges for the coach.
+    virtual bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) { return false; }
 };
 
 // The do-nothing screens used when nobody is watching.

@@ -31,6 +31,7 @@
 #include "gestao/painelclube.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
 #include "interface/textoqt.h"
 #include "partida/arbitros.h"
@@ -243,6 +244,9 @@ void TelaClube::montabarra() {
     QAction* salvar = opcoes->addAction("Salvar jogo");
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
+    QAction* amistosos = opcoes->addAction("Jogos Amistosos");
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
     QAction* sair = opcoes->addAction("Sair do jogo");
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
     QAction* sobre = opcoes->addAction("Sobre o jogo");
@@ -254,6 +258,7 @@ void TelaClube::montabarra() {
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
+    addAction(amistosos);
     montabarracompeticoes();
 }
 
@@ -527,6 +532,13 @@ void TelaClube::corestime() {
 
 void TelaClube::salvar() { salvajogo(jogo_); }
 
+void TelaClube::abreamistosos() {
+    const int clube = jogo_.estado.timeatual >= 0 ? jogo_.estado.timeatual : clube_;
+    TelaAmistoso t(jogo_, clube, false, this);
+    t.exec();
+    atualiza();
+}
+
 void TelaClube::paintEvent(QPaintEvent*) {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
     QPainter p(this);
@@ -540,6 +552,10 @@ void TelaClube::paintEvent(QPaintEvent*) {
 void TelaClube::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) {
         salvar();
+        return;
+    }
+    if (e->key() == Qt::Key_F9) {
+        abreamistosos();
         return;
     }
     TelaBase::keyPressEvent(e);

@@ -69,6 +69,8 @@ private:
     void escolhenumerodialogo();
     void corestime();
     void salvar();
+    // "Jogos Amistosos" (F9): the friendly screen of the coach in turn.
+    void abreamistosos();
 
     Jogo& jogo_;
     int clube_;

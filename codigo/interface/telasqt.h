@@ -25,6 +25,8 @@ public:
     std::string nomesalvar(const std::string& texto) override;
     bool confirmasobrescrever(const std::string& pergunta) override;
     void campeoesestaduais(Jogo& jogo) override;
+    bool amistosospretemporada(Jogo& jogo) override;
+    bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) override;
 
     // Penalties and shoot-outs: the two penalty screens, the takers screen
     // (kept open between the two clubs of a two-human shoot-out) and the
