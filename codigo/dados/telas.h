@@ -83,6 +83,13 @@ public:
     virtual int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
         return empregado || convites.empty() ? -1 : convites.front();
     }
+
+    // Friendlies.
+    // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?"; the automatic answer is yes.
+    virtual bool amistosospretemporada(Jogo& jogo) { return true; }
+    // The friendly screen of the human `clube` ("Marcar amistosos pré-temporada" in the
+    // pre-season). False when no screen was shown: the computer arranges for the coach.
+    virtual bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) { return false; }
 };
 
 // The do-nothing screens used when nobody is watching.

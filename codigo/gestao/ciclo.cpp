@@ -4,6 +4,7 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/copas.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "dados/elenco.h"
@@ -199,19 +200,21 @@ ProximaTela continuar(Jogo& jogo) {
     if (jogado == ESTADUAL) avancaestadual(jogo);
     if (jogado == CONTINENTAL1 || jogado == CONTINENTAL2) fechagrupos(jogo, jogado);
     if (jogado == ESTADUAL || jogado == CONTINENTAL1 || jogado == CONTINENTAL2) confiancadodia(jogo, jogado, dia);
-    // (The Copa América and Euro tables come with the national-team tournaments.)
 
     // The club world cup's entrants are drawn when its days come; without them it is not played.
     if (proximo == MUNDIAL && primeirodiamundial(jogo) && !sorteiamundial(jogo)) proximo = -1;
 
     e.competicaoatual = proximo;
     jogo.ciclo.humanojoga = proximo >= 0 && humanojoga(jogo);
-    // (Called-up players go back to their clubs with the national-team tournaments.)
+    if (e.torneioencerrado) {
+        devolveconvocados(jogo);
+        e.torneioencerrado = 0;
+    }
     descartarodada(jogo);
     sorteiaarbitros(jogo);
 
     if (!e.energiatorneio && proximo >= COPADOMUNDO && proximo <= EUROCOPA) {
-        // (The World Cup squads are called up first, with the national-team tournaments.)
+        convocaselecoes(jogo);
         for (size_t j = 1; j < jogo.jogadores.size(); ++j) jogo.jogadores[j].energia = 100;
         e.energiatorneio = 1;
     }

@@ -8,17 +8,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
+#include "competicoes/selecoes.h"
 #include "dados/telas.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
 #include "interface/telacampeonato.h"
+#include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
@@ -37,6 +40,7 @@
 #include "interface/telarodada.h"
 #include "partida/penaltis.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
 #include "interface/telasubstituto.h"
 #include "interface/telatatica.h"
 #include "partida/arbitros.h"
@@ -390,6 +394,16 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         salva(chave, "14-libertadores-2a-fase");
         chave->fechar();
         capturacarreira(*jogo, salva);
+        {
+            // The friendly screen of the first human club, with a date and an opponent chosen.
+            TelaAmistoso amistoso(*jogo, jogo->estado.timeshumanos[0], false, pai);
+            amistoso.show();
+            amistoso.datas()->setCurrentIndex(0);
+            amistoso.adversarios()->setEnabled(true);
+            amistoso.adversarios()->setCurrentIndex(0);
+            salva(&amistoso, "23-amistoso");
+            amistoso.fechar();
+        }
         // The rest of the season with no screen, then its end.
         if (QWidget* w = sessao.telaatual()) w->hide();
         // The cup's bracket once its final is played (the season end redraws it).
@@ -398,6 +412,15 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         chave = abrechave(*jogo, 2, 0, nullptr);
         salva(chave, "16-tabela-copa-final");
         chave->fechar();
+        // The year's national-team tournament, played by then: its groups and its bracket.
+        if (const int torneio = torneiodoano(*jogo)) {
+            TelaSelecoes selecoes(*jogo, torneio);
+            selecoes.show();
+            salva(&selecoes, "19-selecoes-grupos");
+            selecoes.abas()->setCurrentIndex(1);
+            salva(&selecoes, "20-selecoes-chave");
+            selecoes.fechar();
+        }
         for (int passos = 0; passos < 20000 && jogo->ciclo.etapa != Etapa::fimtemporada; ++passos) avancasemtela(*jogo);
         if (jogo->ciclo.etapa == Etapa::fimtemporada) {
             TelaFimTemporada fim(*jogo);

@@ -31,6 +31,7 @@
 #include "gestao/painelclube.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
 #include "interface/telacores.h"
 #include "interface/telacaixapostal.h"
@@ -248,6 +249,9 @@ void TelaClube::montabarra() {
     QAction* salvar = opcoes->addAction("Salvar jogo");
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
+    QAction* amistosos = opcoes->addAction("Jogos Amistosos");
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
     QAction* sair = opcoes->addAction("Sair do jogo");
     montacarreira(opcoes, sair);
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
@@ -260,6 +264,7 @@ void TelaClube::montabarra() {
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
+    addAction(amistosos);
     montabarracompeticoes();
 }
 
@@ -578,6 +583,13 @@ void TelaClube::showEvent(QShowEvent* e) {
     lista_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void TelaClube::abreamistosos() {
+    const int clube = jogo_.estado.timeatual >= 0 ? jogo_.estado.timeatual : clube_;
+    TelaAmistoso t(jogo_, clube, false, this);
+    t.exec();
+    atualiza();
+}
+
 void TelaClube::paintEvent(QPaintEvent*) {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
     QPainter p(this);
@@ -595,6 +607,10 @@ void TelaClube::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_F7) {
         abrecaixapostal();
+        return;
+    }
+    if (e->key() == Qt::Key_F9) {
+        abreamistosos();
         return;
     }
     TelaBase::keyPressEvent(e);

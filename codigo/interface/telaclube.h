@@ -83,6 +83,8 @@ private:
     void escolhenumerodialogo();
     QColor corenergia() const;
     void salvar();
+    // "Jogos Amistosos" (F9): the friendly screen of the coach in turn.
+    void abreamistosos();
 
     Jogo& jogo_;
     int clube_;

@@ -5,6 +5,7 @@
 
 #include "dados/jogo.h"
 #include "interface/dialogonome.h"
+#include "interface/telaamistoso.h"
 #include "interface/teladisputa.h"
 #include "interface/telapenalti.h"
 #include "interface/textoqt.h"
@@ -40,6 +41,16 @@ void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const Q
 void TelasQt::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Quintaro 2010", q(texto)); }
 void TelasQt::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", q(texto)); }
 bool TelasQt::confirma(const std::string& pergunta) { return perguntasimnao(pai_, "Confirmação", q(pergunta)); }
+
+bool TelasQt::amistosospretemporada(Jogo&) {
+    return perguntasimnao(pai_, "Amistosos de Pré-temporada", "Deseja marcar amistosos de pré-temporada?");
+}
+
+bool TelasQt::marcaramistosos(Jogo& jogo, int clube, bool pretemporada) {
+    TelaAmistoso t(jogo, clube, pretemporada, pai_);
+    t.exec();
+    return true;
+}
 
 std::string TelasQt::nomesalvar(const std::string& texto) {
     DialogoNome d(pai_);

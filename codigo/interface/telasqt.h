@@ -25,6 +25,8 @@ public:
     std::string nomesalvar(const std::string& texto) override;
     bool confirmasobrescrever(const std::string& pergunta) override;
     void campeoesestaduais(Jogo& jogo) override;
+    bool amistosospretemporada(Jogo& jogo) override;
+    bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) override;
 
     // The coach's career: the dismissal screens and the job offers.
     void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) override;

@@ -6,6 +6,7 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/copas.h"
 #include "competicoes/historico.h"
+#include "competicoes/selecoes.h"
 #include "dados/vocabulario.h"
 #include "partida/escalacao.h"
 #include "partida/motor.h"
@@ -153,8 +154,16 @@ void resolveconfrontos(Jogo& jogo, const CompeticaoDia& c) {
             }
         }
         avancamundial(jogo);
+    } else if (c.codigo >= COPADOMUNDO && c.codigo <= EUROCOPA) {
+        for (const jogo_& m : jogo.rodada.jogosdarodada) {
+            const int k = registrajogoselecao(jogo, m.partida);
+            if (k < 0) continue;
+            desempate(jogo, c.codigo, k, m.time[1], m.time[2]);
+            partida_& f = jogo.partidas[static_cast<size_t>(m.partida)];
+            f.penaltismandante = jogo.rodada.disputa.placar[0];
+            f.penaltisvisitante = jogo.rodada.disputa.placar[1];
+        }
     }
-    // National-team knock-outs are decided with their tournaments.
 }
 
 // The state final's legs go into the state record: leg 1 at the runner-up's, leg 2 at the leader's.
@@ -352,6 +361,7 @@ int preparapartida(Jogo& jogo, int h, int v, int partida, int codigo) {
     p.idcompeticao = codigo == AMISTOSO ? 0 : competicaodoclube(jogo, codigo, h);
     p.partida = partida;
     if (codigo == MUNDIAL) p.estadio.define("Emirados Árabes");
+    if (codigo >= COPADOMUNDO && codigo <= EUROCOPA) p.estadio.define(cidadedojogo(jogo, partida));
     std::array<int32_t, 4> a{};
     if (codigo == AMISTOSO) a = publicojogo(jogo, h, v);
     else if (codigo >= LIGA && codigo <= CONTINENTAL2 && codigo != MUNDIAL && jogo.rodada.ganchos.publico)
@@ -584,9 +594,9 @@ std::string legendarodada(const Jogo& jogo) {
             static const char* FASES[3] = {"Quartas de final", "Semi-final", "Final"};
             return std::string("Mundial Interclubes - ") + FASES[std::clamp(e.fasemundial, 1, 3) - 1];
         }
-        case COPADOMUNDO: return "Copa do Mundo";
-        case COPAAMERICA: return "Copa América";
-        case EUROCOPA: return "Eurocopa";
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: return legendaselecoes(jogo, c->codigo);
         default: return {};
     }
 }

@@ -45,7 +45,7 @@ void dezTemporadas(int formato) {
     novo.inicializa();
 
     int temporadas = 0, dias = 0;
-    int campeoes[7] = {};
+    int campeoes[10] = {};
     entranojogo(jogo);
     while (temporadas < 10 && dias < 200 * 10) {
         avancasemtela(jogo);
@@ -59,7 +59,7 @@ void dezTemporadas(int formato) {
         } else if (jogo.ciclo.etapa == Etapa::fimtemporada) {
             const int s = jogo.estado.temporada - 1;
             for (const campeao_& k : jogo.campeoes)
-                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 6) ++campeoes[k.tipo];
+                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++campeoes[k.tipo];
             ++temporadas;
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "início da temporada " << jogo.estado.temporada;
         }
@@ -82,6 +82,10 @@ void dezTemporadas(int formato) {
         EXPECT_GT(contratados, 0) << "país " << l.pais;
     }
     EXPECT_GT(jogo.ciclo.demissoes[0], 0);
+    // 2010..2019: World Cups 2010, 2014, 2018; Copas América 2011, 2015, 2019; Euros 2012, 2016.
+    EXPECT_EQ(campeoes[7], 3);
+    EXPECT_EQ(campeoes[8], 3);
+    EXPECT_EQ(campeoes[9], 2);
 }
 
 } // namespace
