@@ -187,6 +187,7 @@ struct Ciclo {
     bool semrefresco = false;   // the next club screen skips the weekly squad processing
     double humormercado = 0;    // market mood of the auctions
     int codigojogado = -1;      // competition code of the day last played
+    int leiloes = 0;            // auctions held since the game was entered
 };
 
 } // namespace quintaro
