@@ -41,6 +41,7 @@
 #include "partida/penaltis.h"
 #include "interface/telarodadas.h"
 #include "interface/telaselecoes.h"
+#include "interface/telasmercado.h"
 #include "interface/telasubstituto.h"
 #include "interface/telatatica.h"
 #include "partida/arbitros.h"
@@ -81,6 +82,60 @@ bool esperaate(F cond, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// The market's screens after a season of trading, over no other screen.
+template <class S>
+void capturamercado(Jogo& jogo, S salva) {
+    const int humano = jogo.estado.timeshumanos[0];
+    if (!jogo.clubereal(humano)) return;
+    jogo.estado.timeatual = humano;
+    int outro = -1, meu = -1;
+    for (int c = 0; c < jogo.inicioselecoes() && outro < 0; ++c)
+        if (c != humano && jogo.times[static_cast<size_t>(c)].pais == jogo.times[static_cast<size_t>(humano)].pais &&
+            jogo.times[static_cast<size_t>(c)].divisao == 1)
+            outro = c;
+    for (size_t i = 1; i < jogo.jogadores.size() && meu < 0; ++i)
+        if (jogo.jogadores[i].time == humano) meu = static_cast<int>(i);
+    if (outro < 0 || meu < 0) return;
+    {
+        TelaElencoClube elenco(jogo, outro);
+        elenco.show();
+        elenco.lista()->selectRow(3);
+        salva(&elenco, "18-elenco-outro-clube");
+        const int j = elenco.jogadorselecionado();
+        elenco.fechar();
+        if (j > 0) {
+            TelaOferta oferta(jogo, j, humano);
+            oferta.show();
+            oferta.campo()->setText("1500");
+            salva(&oferta, "19-oferta");
+            oferta.fechar();
+        }
+    }
+    {
+        TelaVenda venda(jogo, meu);
+        venda.show();
+        salva(&venda, "20-venda");
+        venda.fechar();
+        TelaLeilao leilao(jogo, meu, 500000);
+        leilao.show();
+        salva(&leilao, "21-leilao");
+        leilao.fechar();
+    }
+    {
+        TelaTransferencias t(jogo);
+        t.show();
+        salva(&t, "22-ultimas-transferencias");
+        t.fechar();
+        TelaProcurar p(jogo);
+        p.show();
+        p.combo(TelaProcurar::POSICAO)->setCurrentIndex(5);
+        p.opcao(2)->setChecked(true);
+        p.procura();
+        salva(&p, "23-procurar");
+        p.fechar();
+    }
 }
 
 // The penalty, takers and shoot-out screens over the clubs of the round's first
@@ -427,6 +482,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
             fim.show();
             salva(&fim, "17-fim-de-temporada");
             fim.hide();
+            capturamercado(*jogo, salva);
         } else {
             ++falhas;
         }

@@ -1,4 +1,5 @@
 #include "interface/telaclassificacao.h"
+#include "interface/telasmercado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,11 +157,16 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, const std::ve
         poe(LUGAR, q(l.colocacao));
         poe(ESCUDO, {})->setIcon(iconeescudo(jogo_, l.time));
         QTableWidgetItem* nome = poe(TIME, nomeclube(jogo_, l.time));
+        nome->setData(Qt::UserRole, l.time);
+        nome->setToolTip("Duplo clique: ver o elenco");
         if (liga >= 0) nome->setBackground(corzona(zonadivisao(jogo_, liga, divisao, i + 1)));
         const int valores[8] = {l.pg, l.j, l.v, l.e, l.d, l.gp, l.gc, l.sg};
         for (int c = PG; c <= SG; ++c) poe(c, QString::number(valores[c - PG]));
     }
     t->setFixedHeight(std::min(altura, t->horizontalHeader()->height() + 20 * static_cast<int>(linhas.size()) + 4));
+    connect(t, &QTableWidget::cellDoubleClicked, this, [this, t](int r, int) {
+        if (const QTableWidgetItem* it = t->item(r, TIME)) abreelencoclube(jogo_, it->data(Qt::UserRole).toInt(), this);
+    });
     vb->addWidget(t);
     grade_->addWidget(bloco, linha, coluna, Qt::AlignTop | Qt::AlignLeft);
     tabelas_ << t;

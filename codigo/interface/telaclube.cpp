@@ -28,6 +28,7 @@
 #include "dados/elenco.h"
 #include "dados/jogosalvo.h"
 #include "dados/vocabulario.h"
+#include "gestao/mercado.h"
 #include "gestao/painelclube.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
@@ -37,6 +38,7 @@
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
 #include "gestao/caixapostal.h"
+#include "interface/telasmercado.h"
 #include "interface/textoqt.h"
 #include "partida/arbitros.h"
 #include "utils/data.h"
@@ -187,8 +189,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     botoes->addWidget(contrato_, 0, 1);
     botoes->addWidget(aposentar_, 1, 0);
     botoes->addWidget(numero_, 1, 1);
-    // Selling, contracts and retirement open screens of their own, added with their rules.
-    vender_->hide();
+    // Contracts and retirement open screens of their own, added with their rules.
     contrato_->hide();
     aposentar_->hide();
     lj->addStretch();
@@ -199,6 +200,25 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     painel_->addWidget(confrontos_);
     direita->addWidget(painel_, 2);
     connect(numero_, &QPushButton::clicked, this, [this] { escolhenumerodialogo(); });
+    // The squad menu: the market's loan items.
+    lista_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lista_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex i = lista_->indexAt(p);
+        if (!i.isValid()) return;
+        QMenu menu(this);
+        acoesmercadoelenco(&menu, jogo_, jogadordalinha(i.row()), this, [this] { atualiza(); });
+        if (!menu.isEmpty()) menu.exec(lista_->viewport()->mapToGlobal(p));
+    });
+    connect(vender_, &QPushButton::clicked, this, [this] {
+        if (selecionado_ <= 0) return;
+        if (jogo_.jogadores[static_cast<size_t>(selecionado_)].avenda) {
+            retiradalista(jogo_, selecionado_);
+        } else {
+            TelaVenda venda(jogo_, selecionado_, this);
+            venda.exec();
+        }
+        atualiza();
+    });
 
     auto* proximo = new QWidget(this);
     auto* lp = new QGridLayout(proximo);
@@ -442,7 +462,8 @@ void TelaClube::mostrajogador() {
                        "<br>Características: " + caracteristicas + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");
     jogcontrato_->setText("<shad>Contrato: " + q(contratojogador(jogo_, selecionado_)) + "</shad>");
-    vender_->setEnabled(podevender(jogo_, selecionado_));
+    vender_->setText(j.avenda ? "Retirar da lista de venda" : "vender");
+    vender_->setEnabled(j.avenda || podevender(jogo_, selecionado_));
     contrato_->setEnabled(podeproporcontrato(jogo_, selecionado_));
     aposentar_->setEnabled(podeaposentar(jogo_, selecionado_));
 }

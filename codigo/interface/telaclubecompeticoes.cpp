@@ -11,6 +11,7 @@
 #include "interface/telachave.h"
 #include "interface/telaclassificacao.h"
 #include "interface/telaclube.h"
+#include "interface/telasmercado.h"
 #include "interface/telarodadas.h"
 #include "interface/telaselecoes.h"
 #include "interface/textoqt.h"
@@ -63,6 +64,15 @@ void TelaClube::montabarracompeticoes() {
     classificacao->setShortcut(Qt::Key_F5);
     connect(classificacao, &QAction::triggered, this, [this] { abreclassificacao(jogo_, jogo_.estado.competicaoatual, this); });
     addAction(classificacao);
+
+    auto* mercado = new QMenu(this);
+    connect(mercado->addAction("Procurar"), &QAction::triggered, this, [this] { abreprocurar(jogo_, this); });
+    connect(mercado->addAction("Últimas transferências"), &QAction::triggered, this,
+            [this] { abretransferencias(jogo_, this); });
+    auto* acaomercado = barra_->addAction("Mercado");
+    acaomercado->setObjectName("mercado");
+    acaomercado->setMenu(mercado);
+    connect(acaomercado, &QAction::triggered, this, [mercado] { mercado->exec(QCursor::pos()); });
 }
 
 } // namespace quintaro
