@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     // Its screen comes with the editor work.
     inicio.habilita(quintaro::TelaInicio::Editor, false);
     quintaro::ligainicio(inicio, novojogo, sessao, telas, pasta);
+    QObject::connect(&inicio, &quintaro::TelaInicio::fechada, &app, &QApplication::quit);
     inicio.show();
     return QApplication::exec();
 }
