@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     quintaro::SessaoJogo sessao(telas);
     quintaro::ligainicio(inicio, novojogo, sessao, telas, pasta);
     quintaro::ligaeditor(inicio, pasta);
+    QObject::connect(&inicio, &quintaro::TelaInicio::fechada, &app, &QApplication::quit);
     inicio.show();
     return QApplication::exec();
 }

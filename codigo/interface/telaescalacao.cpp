@@ -296,7 +296,7 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
 QString TelaEscalar::rotulocamisa(int slot) const {
     const int j = tela_.jogadores[slot];
     QString nome;
-    if (j > 0) nome = nomecurto(q(jogo_.jogadores[static_cast<size_t>(j)].nome.utf8()), QFontMetrics(font()), 55);
+    if (j > 0) nome = nomecurto(q(jogo_.jogadores[static_cast<size_t>(j)].nome.utf8()), QFontMetrics(font()), 55, false);
     QString rotulo;
     if (slot <= NUM_TITULARES) rotulo = q(rotulocodigo(tela_.codigos[slot]));
     else if (j > 0) rotulo = QChar(letraposicao(jogo_.jogadores[static_cast<size_t>(j)].posicao));

@@ -160,7 +160,7 @@ void TelaInicio::showEvent(QShowEvent* e) {
 
 void TelaInicio::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    QApplication::quit();
+    emit fechada();
 }
 
 } // namespace quintaro

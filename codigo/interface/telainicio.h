@@ -31,6 +31,8 @@ signals:
     void novoJogo();
     void carregarJogo();
     void editor();
+    // The screen was closed ("Sair" or the window's close): the program ends.
+    void fechada();
 
 protected:
     void paintEvent(QPaintEvent*) override;

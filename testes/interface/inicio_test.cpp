@@ -102,8 +102,10 @@ TEST(TelaInicio, AreasClicaveisSaoAsDesenhadas) {
     const QRect sair = TelaInicio::area(TelaInicio::Sair);
     QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(sair.right() + 30, sair.center().y()));
     EXPECT_TRUE(t.isVisible());
+    QSignalSpy fechada(&t, &TelaInicio::fechada);
     QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(sair.left(), sair.center().y()));
     EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(fechada.count(), 1);
 }
 
 TEST(Aplicacao, DialogosDoQtEmPortugues) {

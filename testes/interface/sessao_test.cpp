@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -189,6 +190,7 @@ void jogaumdia(SessaoJogo& s) {
 }
 
 std::unique_ptr<Jogo> jogonovo(const QTemporaryDir& pasta) {
+    QDir(pasta.path()).mkpath("sav");
     auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
     novo->pasta = pasta.path().toStdString();
     return novo;
@@ -225,10 +227,12 @@ TEST(SessaoJogo, SairPedeParaSalvarDiasNaoSalvos) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(pasta.path().toStdString()) / "sav" / "saida.s10"));
 
     // "Não": out without saving.
+    telas.nome.clear();
     sessao.entra(jogonovo(pasta));
     jogaumdia(sessao);
     telas.salvar = false;
     telas.nome = "outro";
+    ASSERT_NE(sessao.clube(), nullptr);
     emit sessao.clube()->sairDoJogo();
     EXPECT_EQ(saiu.count(), 3);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(pasta.path().toStdString()) / "sav" / "outro.s10"));
