@@ -72,6 +72,35 @@ void imprimemudancas(const Jogo& jogo, const std::vector<int>& antes) {
     }
 }
 
+// Where the coaches' careers and the inbox stood when a season began.
+struct MarcaCarreira {
+    int demissoes[2] = {0, 0};
+    size_t contratacoes = 0, mensagens = 0;
+};
+
+MarcaCarreira marcacarreira(const Jogo& jogo) {
+    MarcaCarreira m;
+    m.demissoes[0] = jogo.ciclo.demissoes[0];
+    m.demissoes[1] = jogo.ciclo.demissoes[1];
+    m.contratacoes = jogo.contratacoestecnicos.size();
+    m.mensagens = jogo.mensagens.size();
+    return m;
+}
+
+void imprimecarreira(const Jogo& jogo, const MarcaCarreira& antes) {
+    int contratados[2] = {0, 0};
+    for (size_t i = antes.contratacoes; i < jogo.contratacoestecnicos.size(); ++i) {
+        const int t = jogo.contratacoestecnicos[i].tecnico;
+        const bool humano = t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() && jogo.tecnicos[static_cast<size_t>(t)].humano;
+        ++contratados[humano ? 1 : 0];
+    }
+    std::printf("-- Técnicos: demitidos %d (computador %d, humanos %d), contratados %d (computador %d, humanos %d)\n",
+                jogo.ciclo.demissoes[0] - antes.demissoes[0] + jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                jogo.ciclo.demissoes[0] - antes.demissoes[0], jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                contratados[0] + contratados[1], contratados[0], contratados[1]);
+    std::printf("-- Mensagens aos clubes humanos: %zu\n", jogo.mensagens.size() - antes.mensagens);
+}
+
 // Where the season's market began: history, loan records and auctions.
 struct InicioMercado {
     size_t transferencias = 0, emprestimos = 0;
@@ -107,6 +136,7 @@ int jogatemporadas(Jogo& jogo, int n) {
     std::vector<int> divisoes;
     InicioMercado mercado;
     entranojogo(jogo);
+    MarcaCarreira carreira = marcacarreira(jogo);
     mercado.marca(jogo);
     auto inicio = std::chrono::steady_clock::now();
     while (feitas < n) {
@@ -123,6 +153,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::printf("== Temporada %d\n", 2009 + temporada);
         imprimecampeoes(jogo, temporada);
         imprimemudancas(jogo, divisoes);
+        imprimecarreira(jogo, carreira);
         imprimemercado(jogo, mercado);
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
@@ -130,6 +161,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         if (feitas < n) {
             mercado.marca(jogo);
             continuartemporada(jogo);
+            carreira = marcacarreira(jogo);
             inicio = std::chrono::steady_clock::now();
         }
     }

@@ -51,6 +51,7 @@ Modelo modelo(Jogo& jogo, int tipo, int variante) {
             return {c, 5, 4};
         }
         case MSG_GOLEADA: {
+            if (variante != 0) break;
             const int c = entre(jogo, 46, 48);
             return {c, 2, entre(jogo, 5, 7)};
         }
@@ -58,13 +59,19 @@ Modelo modelo(Jogo& jogo, int tipo, int variante) {
             if (variante == 0) return {entre(jogo, 22, 24), 4, 8};
             if (variante == 1) return {70, 1, 16};
             break;
-        case MSG_RACHA: return {entre(jogo, 51, 52), 1, 9};
-        case MSG_VENDA: return {69, 1, 15};
+        case MSG_RACHA:
+            if (variante == 0) return {entre(jogo, 51, 52), 1, 9};
+            break;
+        case MSG_VENDA:
+            if (variante == 0) return {69, 1, 15};
+            break;
         case MSG_CONTRATO:
             if (variante == 0) return {71, 1, 17};
             if (variante == 1) return {72, 1, 18};
             break;
-        case MSG_EMPRESTIMO: return {74, 1, 19};
+        case MSG_EMPRESTIMO:
+            if (variante == 0) return {74, 1, 19};
+            break;
         default: break;
     }
     return {};
@@ -85,6 +92,8 @@ const char* textoassunto(int n) { return n >= 1 && n <= 19 ? ASSUNTOS[n] : ""; }
 } // namespace
 
 int novamensagem(Jogo& jogo, int clube, int tipo, int variante, int valor2, int valor1, int jogador) {
+    // A sale names the player sold; without one there is nothing to tell.
+    if (tipo == MSG_VENDA && jogador < 1) return -1;
     const Modelo mod = modelo(jogo, tipo, variante);
     mensagem_ m{};
     m.time = clube;

@@ -22,10 +22,11 @@ enum TipoMensagem : int {
     MSG_EMPRESTIMO = 14,     // a loan cannot end: the owner has 28 players
 };
 
-// Appends a message to `mensagens` for `clube`, dated today, unread, and returns
-// its index. The body is drawn among its kind's texts with the game's generator; a
-// pair (tipo, variante) no producer raises gets no body. Producers decide whether
-// there is a message at all (a 1-match suspension or a one-week injury has none).
+// Appends a message to `mensagens` for `clube`, dated today, unread, and returns its
+// index (-1 for a sale message with no player, which is not made). The body is drawn
+// among its kind's texts with the game's generator; a pair (tipo, variante) no producer
+// raises gets no body. Producers decide whether there is a message at all (a 1-match
+// suspension or a one-week injury has none).
 int novamensagem(Jogo& jogo, int clube, int tipo, int variante, int valor2 = 0, int valor1 = 0,
                  int jogador = 0);
 

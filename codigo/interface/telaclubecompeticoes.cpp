@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "competicoes/quadros.h"
+#include "competicoes/selecoes.h"
 #include "dados/jogo.h"
 #include "dados/vocabulario.h"
 #include "interface/telachave.h"
@@ -12,6 +13,8 @@
 #include "interface/telaclube.h"
 #include "interface/telasmercado.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
@@ -42,6 +45,12 @@ void TelaClube::montabarracompeticoes() {
     connect(segunda, &QAction::triggered, this, [this, continente] {
         abrechave(jogo_, matamataemandamento(jogo_, 4) ? 4 : 6, continente, this);
     });
+
+    // The year's national-team tournament: its groups and bracket.
+    const int torneio = torneiodoano(jogo_);
+    QAction* selecoes = jogos->addAction("Tabela " + q(nometorneio(torneio)));
+    selecoes->setVisible(torneio != 0 && e.faseselecoes >= 1);
+    connect(selecoes, &QAction::triggered, this, [this] { abreselecoes(jogo_, this); });
 
     auto* acaojogos = barra_->addAction("Tabela de jogos");
     acaojogos->setToolTip("Tabela de jogos");

@@ -26,6 +26,15 @@ public:
     std::string nomesalvar(const std::string& texto) override;
     bool confirmasobrescrever(const std::string& pergunta) override;
     void campeoesestaduais(Jogo& jogo) override;
+    bool amistosospretemporada(Jogo& jogo) override;
+    bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) override;
+
+    // The coach's career: the dismissal screens and the job offers.
+    void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) override;
+    void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) override;
+    int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) override;
+    // Called with each career screen as it opens (tests and captures watch them).
+    void defineaoabrircarreira(std::function<void(TelaBase*)> f) { aoabrircarreira_ = std::move(f); }
 
     // Penalties and shoot-outs: the two penalty screens, the takers screen
     // (kept open between the two clubs of a two-human shoot-out) and the
@@ -57,6 +66,7 @@ public:
 private:
     QWidget* pai_;
     std::function<void(TelaBase*)> aoabrirpenaltis_;
+    std::function<void(TelaBase*)> aoabrircarreira_;
     QPointer<TelaBatedores> batedores_;
     QPointer<TelaRodada> rodada_;
     QPointer<TelaLeilao> leilao_;

@@ -118,3 +118,14 @@ TEST(CaixaPostal, RespostaDaMultaFechaAPergunta) {
     respondemulta(cx.jogo, i, true);
     EXPECT_EQ(cx.ultima().multavel, 0);
 }
+
+TEST(CaixaPostal, VendaSemJogadorNaoViraMensagemEVarianteDesconhecidaFicaSemCorpo) {
+    Caixa cx;
+    EXPECT_EQ(novamensagem(cx.jogo, 0, MSG_VENDA, 0, 100000, 1, 0), -1);
+    EXPECT_TRUE(cx.jogo.mensagens.empty());
+    for (int tipo : {MSG_GOLEADA, MSG_RACHA, MSG_VENDA, MSG_EMPRESTIMO}) {
+        const int i = novamensagem(cx.jogo, 0, tipo, 3, 0, 0, 1);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(cx.jogo.mensagens[static_cast<size_t>(i)].texto, 0) << tipo;
+    }
+}
