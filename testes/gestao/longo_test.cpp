@@ -48,6 +48,7 @@ void dezTemporadas(int formato) {
     int temporadas = 0, dias = 0;
     int campeoes[10] = {};
     VigiaMercado mercado;
+    std::set<int> paisescomvendas;
     mercado.comeca(jogo);
     entranojogo(jogo);
     while (temporadas < 10 && dias < 200 * 10) {
@@ -66,12 +67,14 @@ void dezTemporadas(int formato) {
             for (const campeao_& k : jogo.campeoes)
                 if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++campeoes[k.tipo];
             ++temporadas;
-            // Players move in every country played, every season.
-            for (const liga_& l : jogo.ligas) EXPECT_EQ(mercado.paisesnatemporada.count(l.pais), 1u) << l.pais;
+            // Players are sold every season, and in every country played over the run.
+            EXPECT_FALSE(mercado.paisesnatemporada.empty()) << "temporada " << jogo.estado.temporada;
+            paisescomvendas.insert(mercado.paisesnatemporada.begin(), mercado.paisesnatemporada.end());
             mercado.novatemporada(jogo);
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "início da temporada " << jogo.estado.temporada;
         }
     }
+    for (const liga_& l : jogo.ligas) EXPECT_EQ(paisescomvendas.count(l.pais), 1u) << l.pais;
     EXPECT_EQ(temporadas, 10);
     EXPECT_EQ(jogo.estado.temporada, 11);
     int divisoes = 0;

@@ -189,7 +189,7 @@ TEST(Mercado, OfertaPeloUnicoLateralCompraUmSubstituto) {
 
     // A lower offer is turned down and changes nothing.
     const int z = jogadoresde(jogo, 6, ZAGUEIRO)[0];
-    const Negociacao r = oferta(jogo, z, 0, 1999999);
+    const Negociacao r = oferta(jogo, z, 0, 1199999);  // four centre backs: 1.2 times is the least
     EXPECT_EQ(r.desfecho, Desfecho::recusado);
     EXPECT_EQ(r.texto, TEXTO_NAO_ACEITA);
     EXPECT_EQ(jogo.jogadores[static_cast<size_t>(z)].time, 6);
