@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "dados/jogoexemplo.h"
 #include "dados/jogosalvo.h"
 #include "utils/arquivo.h"
 
@@ -85,6 +86,8 @@ std::unique_ptr<Jogo> jogogrande(const fs::path& pasta) {
     enche(j->competicoes, 200, 27);
     enche(j->historicotecnicos, TEMPORADAS * 1300, 28);
     enche(j->escalacoessalvas, 6, 29);
+    j->estado.formato = 2;
+    teste::trazparafaixas(*j);  // the filler values kept inside what a game can hold, so it loads
     return j;
 }
 
@@ -191,7 +194,6 @@ static void BM_SalvaJogoReal(benchmark::State& st) {
     for (auto _ : st) benchmark::DoNotOptimize(salvajogo(*r.jogo));
     st.counters["MB"] = static_cast<double>(fs::file_size(r.arquivo)) / 1e6;
 }
-BENCHMARK(BM_SalvaJogoReal)->Unit(benchmark::kMillisecond);
 
 static void BM_CarregaJogoReal(benchmark::State& st) {
     JogoReal& r = jogoreal();
@@ -205,4 +207,10 @@ static void BM_CarregaJogoReal(benchmark::State& st) {
     }
     st.counters["MB"] = static_cast<double>(fs::file_size(r.arquivo)) / 1e6;
 }
-BENCHMARK(BM_CarregaJogoReal)->Unit(benchmark::kMillisecond);
+// Without QUINTARO_JOGO_SALVO there is no real game to time: the rows are left out.
+[[maybe_unused]] static const bool REAIS_REGISTRADOS = [] {
+    if (!std::getenv("QUINTARO_JOGO_SALVO")) return false;
+    benchmark::RegisterBenchmark("BM_SalvaJogoReal", BM_SalvaJogoReal)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CarregaJogoReal", BM_CarregaJogoReal)->Unit(benchmark::kMillisecond);
+    return true;
+}();

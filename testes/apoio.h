@@ -3,6 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quintaro::teste {
@@ -28,6 +30,30 @@ public:
 
 private:
     std::filesystem::path caminho_;
+};
+
+// While alive, no file of this process may grow past `bytes`, as on a full
+// disk: a write beyond fails instead of stopping the process. Works as root too,
+// where taking permissions away does not.
+class DiscoCheio {
+public:
+    explicit DiscoCheio(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &antes_);
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = antes_;
+        r.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiscoCheio() {
+        ::setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+    DiscoCheio(const DiscoCheio&) = delete;
+    DiscoCheio& operator=(const DiscoCheio&) = delete;
+
+private:
+    rlimit antes_{};
+    void (*sinal_)(int) = nullptr;
 };
 
 } // namespace quintaro::teste

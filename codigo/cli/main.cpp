@@ -1,5 +1,6 @@
 // quintaro-sim: the game's rules with no screen.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,7 @@
 #include "dados/soma.h"
 #include "dados/vocabulario.h"
 #include "utils/arquivo.h"
+#include "utils/texto.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ struct Opcoes {
     std::optional<uint64_t> semente;
     bool catalogo = false;
     std::string carregar;  // saved game to continue
-    std::string salvar;    // where the game goes at the end of the run
+    std::optional<std::string> salvar;  // where the game goes at the end of the run
     bool novojogo = false;
     cli::OpcoesNovoJogo novo;
     std::vector<std::string> partida;  // home and away club
@@ -80,24 +82,39 @@ void uso() {
                  "  --times TIME,...    time de cada treinador (arquivo ou nome); sem ele, os primeiros da 1ª divisão\n"
                  "  --nomes NOME,...    nome de cada treinador\n"
                  "  --partida A B       joga uma partida entre dois clubes (nomes abreviados)\n"
-                 "  ARQUIVO sem pasta é um jogo de PASTA/sav (\".s10\" é acrescentado se faltar);\n"
-                 "  com pasta, é o próprio caminho do arquivo.\n");
+                 "  ARQUIVO sem pasta é um jogo de PASTA/sav; com pasta, é o próprio caminho do arquivo.\n"
+                 "  \".s10\" é acrescentado se o nome não terminar nele; nomes vazios, só de pontos\n"
+                 "  ou longos demais são recusados.\n");
 }
 
-// A bare name is a save of the game folder, as the game's own screens name them.
+// A bare name is a save of the game folder, as the game's own screens name them;
+// a name with a folder is that file. Either way the file is a save: ".s10" is
+// added unless the name already ends in it, so that it can never be taken for
+// a temporary file of another save. Empty, dot-only or folder-escaping names
+// are refused, as the game's save dialog refuses them. Empty when refused.
 std::filesystem::path caminhosalvo(const Opcoes& op, const std::string& arquivo) {
-    if (arquivo.find('/') != std::string::npos || arquivo.find('\\') != std::string::npos)
-        return caminhoutf8(arquivo);
-    std::filesystem::path p = caminhoutf8(arquivo);
-    if (p.extension().empty()) p += EXTENSAO_JOGOSALVO;
-    return op.pasta / "sav" / p;
+    const bool compasta = arquivo.find('/') != std::string::npos || arquivo.find('\\') != std::string::npos;
+    const std::filesystem::path dado = caminhoutf8(arquivo);
+    std::string nome = compasta ? nomeutf8(dado.filename()) : arquivo;
+    if (!nomesimples(nome) || nome.find_first_not_of('.') == std::string::npos) return {};
+    std::string fim = nome.size() >= 4 ? nome.substr(nome.size() - 4) : std::string{};
+    for (char& c : fim) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (fim != EXTENSAO_JOGOSALVO) nome += EXTENSAO_JOGOSALVO;
+    // The name must fit the game's own record of it, or its later saves would go elsewhere.
+    if (utf8paracp1252(nome).size() > static_cast<size_t>(MAX_NOME_JOGOSALVO) + 4) return {};
+    return (compasta ? dado.parent_path() : op.pasta / "sav") / caminhoutf8(nome);
 }
 
-// The simulator has no one to show a message to but the terminal.
+// The simulator has no one to show a message to but the terminal; the line
+// names the file the message is about.
 class TelasTerminal final : public Telas {
 public:
+    std::filesystem::path arquivo;
     void mensagem(const std::string& texto) override { std::fprintf(stderr, "%s\n", texto.c_str()); }
-    void erro(const std::string& texto) override { std::fprintf(stderr, "%s\n", texto.c_str()); }
+    void erro(const std::string& texto) override {
+        if (arquivo.empty()) std::fprintf(stderr, "%s\n", texto.c_str());
+        else std::fprintf(stderr, "%s: %s\n", nomeutf8(arquivo).c_str(), texto.c_str());
+    }
 };
 
 void resumo(const Jogo& jogo) {
@@ -123,7 +140,13 @@ int jogar(const Opcoes& op) {
             std::fprintf(stderr, "Não há jogo para salvar: use --carregar ou --novo-jogo\n");
             return 2;
         }
-        if (carregajogode(jogo, caminhosalvo(op, op.carregar)) != ResultadoCarga::ok) return 1;
+        telas.arquivo = caminhosalvo(op, op.carregar);
+        if (telas.arquivo.empty()) {
+            std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.carregar.c_str());
+            return 2;
+        }
+        if (carregajogode(jogo, telas.arquivo) != ResultadoCarga::ok) return 1;
+        telas.arquivo.clear();
         montacalendario(jogo);
         resumo(jogo);
     }
@@ -135,8 +158,9 @@ int jogar(const Opcoes& op) {
         std::printf("Dias jogados: %d\n", n);
     }
     if (op.soma) std::printf("Soma: %016llx\n", static_cast<unsigned long long>(somajogo(jogo)));
-    if (!op.salvar.empty()) {
-        const std::filesystem::path destino = caminhosalvo(op, op.salvar);
+    if (op.salvar) {
+        const std::filesystem::path destino = caminhosalvo(op, *op.salvar);
+        telas.arquivo = destino;
         if (!salvajogoem(jogo, destino)) return 1;
         std::printf("Jogo salvo em %s\n", nomeutf8(destino).c_str());
     }
@@ -224,7 +248,11 @@ int main(int argc, char** argv) {
         }
     }
     if (op.catalogo) return catalogo(op);
-    if (op.novojogo || !op.carregar.empty() || !op.salvar.empty()) return jogar(op);
+    if (op.salvar && caminhosalvo(op, *op.salvar).empty()) {
+        std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.salvar->c_str());
+        return 2;
+    }
+    if (op.novojogo || !op.carregar.empty() || op.salvar) return jogar(op);
     if (!op.partida.empty()) return cli::partida(op.pasta, op.semente, op.partida[0], op.partida[1]);
     uso();
     return 2;

@@ -33,13 +33,60 @@ std::string apara(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+void poeutf8(std::string& s, uint32_t c) {
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The file as UTF-8 text. Editors on other systems save it with a UTF-8
+// byte-order mark or as UTF-16; either is read like the plain file.
+std::string textoutf8(const std::vector<uint8_t>& b) {
+    const size_t n = b.size();
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return std::string(b.begin() + 3, b.end());
+    bool le = n >= 2 && b[0] == 0xFF && b[1] == 0xFE;
+    const bool be = n >= 2 && b[0] == 0xFE && b[1] == 0xFF;
+    size_t i = 2;
+    if (!le && !be) {
+        // No mark: UTF-16 little-endian shows as a zero after each ASCII byte.
+        if (n < 2 || b[0] == 0 || b[1] != 0) return std::string(b.begin(), b.end());
+        le = true;
+        i = 0;
+    }
+    std::string s;
+    auto unidade = [&](size_t k) -> uint32_t { return le ? b[k] | (b[k + 1] << 8) : (b[k] << 8) | b[k + 1]; };
+    for (; i + 1 < n; i += 2) {
+        uint32_t c = unidade(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < n) {
+            const uint32_t d = unidade(i + 2);
+            if (d >= 0xDC00 && d < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+                i += 2;
+            }
+        }
+        poeutf8(s, c);
+    }
+    return s;
+}
+
 // Lines of the file, kept as they are so a rewrite changes only the key written.
 std::vector<std::string> linhasde(const fs::path& arquivo) {
     std::vector<std::string> linhas;
     auto bytes = learquivo(arquivo, 1 << 20);
     if (!bytes) return linhas;
-    std::string texto(bytes->begin(), bytes->end());
-    std::istringstream in(texto);
+    std::istringstream in(textoutf8(*bytes));
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         linhas.push_back(l);

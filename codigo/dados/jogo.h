@@ -71,6 +71,9 @@ struct Jogo {
     data dataatual = 0;
     // Club screens opened since the last automatic save (not saved; zero after a load).
     int contasalvar = 0;
+    // Season and day (temporada * 1000 + diaatual) when the game was last saved, loaded or
+    // begun (not saved; -1 until one of them): leaving asks to save once the day has moved.
+    int diasalvo = -1;
 
     // Rebuilt, not saved: the season's match days, and the qualification lists of
     // the last continental draw (one per entry of `ligas`, and one per country code
@@ -88,7 +91,13 @@ struct Jogo {
 
     Aleatorio rng;
     std::filesystem::path pasta;      // the game folder: teams/, img/, sons/, sav/, quintaro.ini
+    // The player's own folder for sav/ and quintaro.ini, so that they outlive a
+    // rebuilt or read-only game folder; empty keeps them in the game folder.
+    std::filesystem::path pastadados;
     Telas* telas;                     // never null
+
+    // Where new saves and the settings file go.
+    const std::filesystem::path& pastausuario() const { return pastadados.empty() ? pasta : pastadados; }
 
     int aleatorio(int n) { return rng.aleatorio(n); }
     bool testepercentual(int p, int n) { return rng.testepercentual(p, n); }

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "dados/coerencia.h"
+#include "dados/tabelassalvas.h"
 #include "utils/arquivo.h"
 #include "utils/texto.h"
 
@@ -20,47 +22,6 @@ namespace {
 // No save of a real game comes near this; a bigger file is not one of ours.
 constexpr size_t LIMITE_ARQUIVO = size_t{1} << 30;
 constexpr size_t TAMANHO_CABECALHO = sizeof(int32_t) + sizeof(estadojogo_);
-
-// The 34 saved tables in file order. Growing tables are visited as f(t...),
-// fixed ones as f(count word, t...). With several games the same table of each
-// is handed over together.
-template <class F, class... J>
-void paracadatabela(F&& f, J&... j) {
-    f(j.jogadores...);
-    f(j.times...);
-    f(j.selecoes...);
-    f(j.tecnicos...);
-    f(4, j.precospadrao...);  // the count word is one less than its five rows
-    f(j.financas...);
-    f(j.resultados...);
-    f(16, j.jogosselecoes...);
-    f(6, j.jogosmundial...);
-    f(27, j.estaduais...);
-    f(j.sumulas...);
-    f(j.convocados...);
-    f(j.mensagens...);
-    f(j.amistosos...);
-    f(j.ligas...);
-    f(j.partidas...);
-    f(j.historicoeventos...);
-    f(j.colocacoes...);
-    f(j.campeoes...);
-    f(j.historicoartilheiros...);
-    f(j.historicotimes...);
-    f(j.transferencias...);
-    f(j.contratacoestecnicos...);
-    f(j.obras...);
-    f(j.emprestimos...);
-    f(j.candidatosquarta...);
-    f(j.notasjogo...);
-    f(j.notassubst...);
-    f(j.estatisticas...);
-    f(j.artilheiros...);
-    f(j.presencas...);
-    f(j.competicoes...);
-    f(j.historicotecnicos...);
-    f(j.escalacoessalvas...);
-}
 
 // The file as a list of pieces pointing into the game: the format number, the
 // block, and each table's count word and records. Nothing is copied.
@@ -108,6 +69,21 @@ struct FonteMemoria {
         return true;
     }
     bool nofim() const { return resta == 0; }
+    bool pula(size_t n) {
+        p += n;
+        resta -= n;
+        return true;
+    }
+    struct Marca {
+        const uint8_t* p;
+        size_t resta;
+    };
+    Marca marca() const { return {p, resta}; }
+    bool volta(const Marca& m) {
+        p = m.p;
+        resta = m.resta;
+        return true;
+    }
 };
 
 struct FonteArquivo {
@@ -119,6 +95,22 @@ struct FonteArquivo {
         return true;
     }
     bool nofim() const { return resta == 0 && std::fgetc(f) == EOF; }
+    bool pula(size_t n) {
+        if (n > static_cast<size_t>(std::numeric_limits<long>::max()) ||
+            std::fseek(f, static_cast<long>(n), SEEK_CUR) != 0)
+            return false;
+        resta -= n;
+        return true;
+    }
+    struct Marca {
+        long pos;
+        size_t resta;
+    };
+    Marca marca() const { return {std::ftell(f), resta}; }
+    bool volta(const Marca& m) {
+        resta = m.resta;
+        return m.pos >= 0 && std::fseek(f, m.pos, SEEK_SET) == 0;
+    }
 };
 
 // Reads a file image, never trusting a count: each is checked against the
@@ -151,6 +143,43 @@ struct Leitor {
     }
 };
 
+// Walks the tables' count words alone, skipping their records, so that a file
+// whose counts do not lead exactly to its end is refused before anything is
+// allocated, however plausible each count looks on its own.
+template <class Fonte>
+struct Medidor {
+    Fonte& fonte;
+    bool ok = true;
+    std::array<size_t, 34> contagens{};
+    size_t n = 0;
+
+    bool pula(size_t bytes) {
+        if (!ok || bytes > fonte.resta || !fonte.pula(bytes)) return ok = false;
+        return true;
+    }
+    bool int32(int32_t& v) {
+        if (!ok || sizeof v > fonte.resta || !fonte.le(&v, sizeof v)) return ok = false;
+        return true;
+    }
+    template <class T>
+    void operator()(std::vector<T>&) {
+        int32_t c;
+        if (!int32(c)) return;
+        if (c < 0 || static_cast<size_t>(c) > fonte.resta / sizeof(T)) {
+            ok = false;
+            return;
+        }
+        contagens[n++] = static_cast<size_t>(c);
+        pula(static_cast<size_t>(c) * sizeof(T));
+    }
+    template <class T, size_t N>
+    void operator()(int32_t, std::array<T, N>&) {
+        int32_t ignorada;
+        if (int32(ignorada)) pula(N * sizeof(T));
+        contagens[n++] = N;
+    }
+};
+
 struct Troca {
     template <class T>
     void operator()(T& a, T& b) {
@@ -165,48 +194,6 @@ struct Troca {
 };
 
 bool indice(int64_t v, size_t tamanho) { return v >= 0 && static_cast<uint64_t>(v) < tamanho; }
-bool indiceounada(int64_t v, size_t tamanho) { return v == -1 || indice(v, tamanho); }
-
-// Values that every later rule uses as table indices without looking: a file
-// whose marker and lengths are right but whose indices point outside the
-// tables is refused rather than taken over.
-bool coerente(const Jogo& j) {
-    const estadojogo_& e = j.estado;
-    const size_t nt = j.times.size(), ntec = j.tecnicos.size();
-    if (j.jogadores.empty()) return false;  // the placeholder player 0
-    if (e.numtimesligas < 0 || e.numtimesoutros < 0 ||
-        static_cast<int64_t>(e.numtimesligas) + e.numtimesoutros > static_cast<int64_t>(nt))
-        return false;
-    if (e.numhumanos < 0 || e.numhumanos > MAX_HUMANOS) return false;
-    if (!indiceounada(e.timeatual, nt) || !indiceounada(e.tecnicoatual, ntec)) return false;
-    for (int i = 0; i < MAX_HUMANOS; ++i)
-        if (!indiceounada(e.timeshumanos[i], nt) || !indiceounada(e.tecnicoshumanos[i], ntec)) return false;
-    // -1: the code of the day that ends the season's match days.
-    if (e.competicaoatual < -1 || e.competicaoatual >= NUM_COMPETICOES) return false;
-    if (e.diaatual < 0 || e.diaatual > 148) return false;
-    for (const listaestrangeiros_& l : e.listasestrangeiros) {
-        if (l.num < 0 || l.num > 20) return false;
-        for (int i = 0; i < l.num; ++i)
-            if (!indice(l.clubes[i], nt)) return false;
-    }
-    for (const jogador_& p : j.jogadores)
-        if (!indiceounada(p.time, nt)) return false;
-    for (const time_& t : j.times)
-        if (!indiceounada(t.tecnico, ntec)) return false;
-    for (const tecnico_& t : j.tecnicos)
-        if (!indiceounada(t.time, nt)) return false;
-    for (const selecao_& s : j.selecoes)
-        if (!indice(s.time, nt)) return false;
-    for (const liga_& l : j.ligas) {
-        if (l.numdivisoes < 0 || l.numdivisoes > 4) return false;
-        for (int d = 0; d < 4; ++d)
-            for (int s = 0; s < 20; ++s)
-                if (!indiceounada(l.divisoes[d][s], nt) || !indiceounada(l.ordemfinal[d][s], nt)) return false;
-    }
-    for (const partida_& p : j.partidas)
-        if (!indiceounada(p.mandante, nt) || !indiceounada(p.visitante, nt)) return false;
-    return true;
-}
 
 // The names the load screen shows, taken at each save.
 void atualizanomes(Jogo& jogo) {
@@ -256,10 +243,17 @@ bool grava(Jogo& jogo, const fs::path& caminho, const NomesSalvos& antes) {
         jogo.telas->erro(MSG_ERRO_SALVAR);
         return false;
     }
+    marcasalvo(jogo);
     return true;
 }
 
 } // namespace
+
+void marcasalvo(Jogo& jogo) { jogo.diasalvo = jogo.estado.temporada * 1000 + jogo.estado.diaatual; }
+
+bool diasnaosalvos(const Jogo& jogo) {
+    return jogo.diasalvo >= 0 && jogo.diasalvo != jogo.estado.temporada * 1000 + jogo.estado.diaatual;
+}
 
 std::vector<uint8_t> imagemjogo(const Jogo& jogo) {
     Pecas p;
@@ -285,7 +279,19 @@ ResultadoCarga leimagem(Fonte& fonte, Jogo& destino) {
     Jogo novo;
     r.int32(formato);
     r.bytes(&novo.estado, sizeof novo.estado);
-    if (!r.ok || novo.estado.marcador != MARCADOR_JOGO) return ResultadoCarga::invalido;
+    if (!r.ok || novo.estado.marcador != MARCADOR_JOGO || !blococoerente(novo.estado))
+        return ResultadoCarga::invalido;
+    {
+        const auto inicio = fonte.marca();
+        Medidor<Fonte> m{fonte};
+        paracadatabela(m, novo);
+        const bool inteiro = m.ok && fonte.nofim();
+        // The clubs of the leagues and of other countries are entries of `times` (the second table).
+        if (!inteiro || m.contagens[1] < static_cast<size_t>(novo.estado.numtimesligas) +
+                                             static_cast<size_t>(novo.estado.numtimesoutros) ||
+            !fonte.volta(inicio))
+            return ResultadoCarga::invalido;
+    }
     paracadatabela(r, novo);
     if (!r.ok || !fonte.nofim() || !coerente(novo)) return ResultadoCarga::invalido;
 
@@ -302,13 +308,23 @@ ResultadoCarga leimagemjogo(const std::vector<uint8_t>& bytes, Jogo& destino) {
 }
 
 fs::path caminhojogosalvo(const Jogo& jogo, const std::string& nome) {
-    return jogo.pasta / "sav" / caminhoutf8(nome);
+    return jogo.pastausuario() / "sav" / caminhoutf8(nome);
+}
+
+fs::path localizajogosalvo(const Jogo& jogo, const std::string& nome) {
+    const fs::path proprio = caminhojogosalvo(jogo, nome);
+    if (jogo.pastadados.empty() || existearquivo(proprio)) return proprio;
+    const fs::path dojogo = jogo.pasta / "sav" / caminhoutf8(nome);
+    return existearquivo(dojogo) ? dojogo : proprio;
 }
 
 std::string escolhenomesalvar(Jogo& jogo) {
     std::string texto;
     for (;;) {
         texto = jogo.telas->nomesalvar(texto);
+        // Blanks around the name are not part of it; blanks alone are no name.
+        const size_t ini = texto.find_first_not_of(" \t");
+        texto = ini == std::string::npos ? std::string() : texto.substr(ini, texto.find_last_not_of(" \t") - ini + 1);
         if (texto.empty()) return {};
         // The name and ".s10" must fit `nomearquivo`, or later saves would lose the extension.
         std::string cp = utf8paracp1252(texto);
@@ -336,6 +352,11 @@ bool salvajogo(Jogo& jogo) {
         restauranomes(jogo.estado, antes);
         jogo.telas->erro(MSG_ERRO_SALVAR);
         return false;
+    }
+    if (!jogo.pastadados.empty()) {
+        // The player's folder is made on the first save.
+        std::error_code ec;
+        fs::create_directories(jogo.pastadados / "sav", ec);
     }
     return grava(jogo, caminhojogosalvo(jogo, nome), antes);
 }
@@ -371,6 +392,7 @@ ResultadoCarga carregajogode(Jogo& jogo, const fs::path& caminho) {
     jogo.estado.nomearquivo.define(nomeutf8(caminho.filename()));
     jogo.contasalvar = 0;
     jogo.dataatual = 0;  // set again when the calendar is rebuilt
+    marcasalvo(jogo);
     return r;
 }
 
@@ -379,7 +401,7 @@ ResultadoCarga carregajogo(Jogo& jogo, const std::string& nome) {
         jogo.telas->erro(MSG_ERRO_CARREGAR);
         return ResultadoCarga::naoabriu;
     }
-    return carregajogode(jogo, caminhojogosalvo(jogo, nome));
+    return carregajogode(jogo, localizajogosalvo(jogo, nome));
 }
 
 std::string textoproximojogo(const estadojogo_& e) {
@@ -422,6 +444,26 @@ std::vector<std::string> listajogossalvos(const fs::path& pasta) {
     std::vector<std::string> r;
     for (const fs::path& p : listaarquivos(pasta / "sav", EXTENSAO_JOGOSALVO)) r.push_back(nomeutf8(p.filename()));
     return r;
+}
+
+std::vector<std::string> listajogossalvos(const Jogo& jogo) {
+    std::vector<std::string> r = listajogossalvos(jogo.pastausuario());
+    if (!jogo.pastadados.empty()) {
+        for (std::string& n : listajogossalvos(jogo.pasta))
+            if (std::find(r.begin(), r.end(), n) == r.end()) r.push_back(std::move(n));
+        std::sort(r.begin(), r.end());
+    }
+    return r;
+}
+
+Previa previa(const Jogo& jogo, const std::string& nome) {
+    if (!nomesimples(nome)) return {};
+    return previa(localizajogosalvo(jogo, nome).parent_path().parent_path(), nome);
+}
+
+bool apagarjogosalvo(const Jogo& jogo, const std::string& nome, Telas& telas) {
+    if (!nomesimples(nome)) return false;
+    return apagarjogosalvo(localizajogosalvo(jogo, nome).parent_path().parent_path(), nome, telas);
 }
 
 bool apagajogosalvo(const fs::path& pasta, const std::string& nome) {

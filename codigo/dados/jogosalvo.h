@@ -52,14 +52,22 @@ ResultadoCarga leimagemjogo(const std::vector<uint8_t>& bytes, Jogo& destino);
 
 // --- save and load ------------------------------------------------------------
 
-// Where a save of this name lives: <pasta>/sav/<nome>.
+// Where a save of this name goes: <pastausuario>/sav/<nome>.
 std::filesystem::path caminhojogosalvo(const Jogo& jogo, const std::string& nome);
+// Where a save of this name is read from: the player's folder first, then the
+// game folder's own sav/ (saves made before the player's folder was used).
+std::filesystem::path localizajogosalvo(const Jogo& jogo, const std::string& nome);
 
 // "Salvar jogo": asks for a name through `telas` when the game has none yet
 // (overwrite confirmation included), then saves to sav/ + `nomearquivo`.
 // False when cancelled or when the file could not be written (the message has
 // then been shown and the old save, the game and its save name are unchanged).
 bool salvajogo(Jogo& jogo);
+
+// Marks the game's current day as saved (after a save or a load, or when a game begins).
+void marcasalvo(Jogo& jogo);
+// Days have been played since the game was last saved, loaded or begun.
+bool diasnaosalvos(const Jogo& jogo);
 
 // The name dialog alone: asks until a name is taken or the dialog is closed.
 // Returns the file name with ".s10", or empty when cancelled. A name that
@@ -99,6 +107,10 @@ std::string textoproximojogo(const estadojogo_& estado);
 
 // File names (UTF-8, with extension) of sav/*.s10, in name order.
 std::vector<std::string> listajogossalvos(const std::filesystem::path& pasta);
+// The same for a game: the player's folder's saves and the game folder's, each name once.
+std::vector<std::string> listajogossalvos(const Jogo& jogo);
+Previa previa(const Jogo& jogo, const std::string& nome);
+bool apagarjogosalvo(const Jogo& jogo, const std::string& nome, Telas& telas);
 // Deletes sav/ + `nome`; false when there was no such save or it could not be removed.
 bool apagajogosalvo(const std::filesystem::path& pasta, const std::string& nome);
 // "Apagar ": asks "Deseja apagar mesmo o arquivo?" and deletes on yes.

@@ -189,6 +189,7 @@ struct Ciclo {
     double humormercado = 0;    // market mood of the auctions
     int codigojogado = -1;      // competition code of the day last played
     int demissoes[2] = {0, 0};  // coaches dismissed since the game was entered: computer, human
+    int leiloes = 0;            // auctions held since the game was entered
 };
 
 } // namespace quintaro

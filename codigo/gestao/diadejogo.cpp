@@ -4,7 +4,9 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/classificacao.h"
+#include "competicoes/selecoes.h"
 #include "dados/elenco.h"
+#include "gestao/amistosos.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "gestao/condicao.h"
@@ -172,7 +174,11 @@ void fimderodada(Jogo& jogo) {
         case CONTINENTAL1: avancacontinental(e.rodadalib, e.turnolib, e.jogolib); break;
         case CONTINENTAL2: avancacontinental(e.rodadasul, e.turnosul, e.jogosul); break;
         case MUNDIAL: e.fasemundial += 1; break;
-        default: break;  // the national-team tournaments keep their own phases
+        case AMISTOSO: encerraamistososdodia(jogo); break;
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: fimdiaselecoes(jogo); break;
+        default: break;
     }
     jogo.ciclo.codigojogado = codigo;
     jogo.ciclo.etapa = Etapa::posrodada;

@@ -5,6 +5,7 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/historico.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "dados/configuracao.h"
@@ -201,7 +202,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 13
     marca(40);
-    lerconfiguracao(jogo.pasta, e);
+    lerconfiguracao(jogo.pastausuario(), e);
     e.diaatual = 1;
     e.rodadaliga = 1;
     e.turnoliga = 1;
@@ -240,7 +241,8 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     e.competicaoatual = proximodia(jogo);
     // 18
     for (size_t p = 1; p < jogo.jogadores.size(); ++p) defineContratoSemanas(jogo, 10 + jogo.aleatorio(30), static_cast<int>(p));
-    // 19: the World Cup draw joins here once the national-team tournaments are played.
+    // 19
+    sorteiaselecoes(jogo);
     sorteiaarbitros(jogo);
     jogo.contasalvar = 0;
     for (int k = 0; k < MAX_HUMANOS; ++k)

@@ -176,15 +176,15 @@ ProximoJogo proximojogo(const Jogo& jogo, int clube) {
             etapa = rodadaturno();
             break;
         case 2: {
-            r.competicao = "Copa " + adjetivo;
+            r.competicao = nomecopanacional(eu.pais);
             static const char* FASES[5] = {"1ª fase - ", "Oitavas de final - ", "Quartas de final - ", "Semi-final - ", "Final - "};
             etapa = std::string(FASES[std::clamp(p.rodada, 1, 5) - 1]) + std::to_string(jogo.estado.jogocopa) + "º jogo";
             break;
         }
         case 3:
             r.competicao = "Camp. " + std::string(nomeestadual(eu.estado));
-            if (p.rodada == 6) etapa = "Final - 1º jogo";
-            else if (p.rodada == 7) etapa = "Casa - Final - 2º jogo";
+            // The final's legs are the state's round 8, one fixture per leg.
+            if (p.rodada == 8) etapa = "Final - " + std::to_string(p.turno) + "º jogo";
             else etapa = rodadaturno();
             break;
         case 4:

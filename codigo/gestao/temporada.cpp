@@ -8,9 +8,11 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/tabelas.h"
 #include "competicoes/temporada.h"
 #include "dados/vocabulario.h"
+#include "gestao/amistosos.h"
 #include "gestao/carreira.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
@@ -475,9 +477,9 @@ void fimdetemporada(Jogo& jogo) {
         for (int& t : grupo) t = -1;
     for (tecnico_& t : jogo.tecnicos) t.convite = 0;
 
-    // The national-team tournaments of the new year are drawn here (World Cup, Copa América, Euro).
-
     montatemporada(jogo);
+    // The new year's national-team tournament is drawn once its calendar exists.
+    sorteiaselecoes(jogo);
 }
 
 bool iniciaproximatemporada(Jogo& jogo) {
@@ -485,7 +487,7 @@ bool iniciaproximatemporada(Jogo& jogo) {
     definediaatual(jogo, 1);
     jogo.amistosos.clear();
     jogo.historicoeventos.clear();
-    // The pre-season friendlies are offered to the human coaches here.
+    ofereceamistosospretemporada(jogo);
     jogo.estado.competicaoatual = proximodia(jogo);
     return ajustaprimeirodia(jogo);
 }

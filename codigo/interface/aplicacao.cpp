@@ -1,16 +1,36 @@
 #include "interface/aplicacao.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 #include "competicoes/calendario.h"
 #include "dados/jogo.h"
 #include "interface/fluxonovojogo.h"
+#include "interface/pastausuario.h"
 #include "interface/sessao.h"
 #include "interface/telacarregar.h"
 #include "interface/telainicio.h"
 #include "utils/arquivo.h"
 
 namespace quintaro {
+
+bool instalatraducoes() {
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brasil);
+    static QTranslator* qt = nullptr;
+    if (qt) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(brasil, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    qt = t;
+    return true;
+}
 
 void ligainicio(TelaInicio& inicio, FluxoNovoJogo& novojogo, SessaoJogo& sessao, Telas& telas, const QString& pastajogo) {
     novojogo.defineentrega([&sessao](std::unique_ptr<Jogo> jogo) { sessao.entra(std::move(jogo)); });
@@ -22,6 +42,7 @@ void ligainicio(TelaInicio& inicio, FluxoNovoJogo& novojogo, SessaoJogo& sessao,
     });
     QObject::connect(&inicio, &TelaInicio::carregarJogo, &inicio, [&inicio, &sessao, &telas, pastajogo] {
         auto jogo = std::make_unique<Jogo>(caminhoutf8(pastajogo.toStdString()));
+        usapastadados(*jogo);
         TelaCarregar tela(*jogo, telas, &inicio);
         tela.exec();
         if (!tela.carregou()) return;

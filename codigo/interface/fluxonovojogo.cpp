@@ -1,6 +1,7 @@
 #include "interface/fluxonovojogo.h"
 
 #include "dados/telas.h"
+#include "interface/pastausuario.h"
 #include "interface/telacampeonato.h"
 #include "interface/telaclube.h"
 #include "interface/telaescolhatime.h"
@@ -41,6 +42,7 @@ TelaClube* FluxoNovoJogo::clube() const { return clube_; }
 
 void FluxoNovoJogo::comeca() {
     jogo_ = std::make_unique<Jogo>(caminhoutf8(pasta_.toStdString()));
+    usapastadados(*jogo_);
     jogo_->telas = &telas_;
     if (semente_) jogo_->rng.defineSemente(*semente_);
     prep_ = std::make_unique<PreparacaoJogo>();
@@ -70,6 +72,11 @@ void FluxoNovoJogo::abreescolha() {
     connect(escolha_, &TelaEscolhaTime::escolhaconcluida, this, [this] {
         descarta(escolha_);
         abreinicializacao();
+    });
+    // Back to the championship: the game being made starts over from its first screen.
+    connect(escolha_, &TelaEscolhaTime::voltar, this, [this] {
+        descarta(escolha_);
+        comeca();
     });
     escolha_->show();
 }

@@ -17,6 +17,8 @@ namespace {
 QLabel* valor(QWidget* pai) {
     auto* l = new QLabel(pai);
     l->setStyleSheet("color: white; font-weight: bold;");
+    // Names typed by a person: shown as typed, never as rich text.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 QLabel* titulo(const QString& t, QWidget* pai) {
@@ -29,6 +31,8 @@ QLabel* titulo(const QString& t, QWidget* pai) {
 TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pai), jogo_(jogo), telas_(telas) {
     setWindowTitle("Carregar Jogo Salvo");
     setObjectName("Carregar jogo");
+    // Opened over the start screen: Escape leaves it as "Cancelar" does.
+    setFechavel(true);
     auto* geral = new QHBoxLayout(this);
     lista_ = new QListWidget(this);
     lista_->setObjectName("nxarquivo");
@@ -79,7 +83,7 @@ QString TelaCarregar::textoaviso() const { return aviso_->text(); }
 
 void TelaCarregar::atualizalista() {
     lista_->clear();
-    for (const std::string& nome : listajogossalvos(jogo_.pasta)) lista_->addItem(q(nome));
+    for (const std::string& nome : listajogossalvos(jogo_)) lista_->addItem(q(nome));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);
     apagar_->setEnabled(algum);
@@ -89,7 +93,7 @@ void TelaCarregar::atualizalista() {
 void TelaCarregar::mostraprevia() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    const Previa p = previa(jogo_.pasta, item->text().toStdString());
+    const Previa p = previa(jogo_, item->text().toStdString());
     if (!p.lido) return;  // a file that cannot be read shows nothing new
     if (!p.valido) {
         for (QLabel* l : {tecnico_, time_, ano_, proximo_}) l->clear();
@@ -118,7 +122,7 @@ void TelaCarregar::carrega() {
 void TelaCarregar::apaga() {
     QListWidgetItem* item = lista_->currentItem();
     if (!item) return;
-    if (!apagarjogosalvo(jogo_.pasta, item->text().toStdString(), telas_)) return;
+    if (!apagarjogosalvo(jogo_, item->text().toStdString(), telas_)) return;
     delete lista_->takeItem(lista_->row(item));
     const bool algum = lista_->count() > 0;
     carregar_->setEnabled(algum);

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reads and writes. A write never destroys what was there: the new
-// content goes to a temporary file in the same folder, is flushed, and only
-// then takes the old file's name.
+// content goes to a temporary file of its own in the same folder (created
+// exclusively, so two writes of one file never mix), is flushed, and only then
+// takes the old file's name.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +14,8 @@ namespace quintaro {
 // Whole file, or nothing when it cannot be opened. Reads at most `maximo` bytes.
 std::optional<std::vector<uint8_t>> learquivo(const std::filesystem::path& caminho,
                                               size_t maximo = SIZE_MAX);
-// True when the complete file now holds `bytes`.
+// True when the complete file now holds `bytes`. Temporary files left beside
+// it by an earlier write that was killed are removed.
 bool gravaarquivo(const std::filesystem::path& caminho, const void* bytes, size_t tamanho);
 inline bool gravaarquivo(const std::filesystem::path& caminho, const std::vector<uint8_t>& b) {
     return gravaarquivo(caminho, b.data(), b.size());

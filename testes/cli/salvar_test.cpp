@@ -3,6 +3,8 @@
 #include "cli/rodasim.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 #include <string>
 
 #include "apoio.h"
@@ -46,8 +48,8 @@ TEST(SimSalvar, ErrosDoArquivo) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"jogo que não existe", "--carregar nenhum", 1, "Erro ao carregar o arquivo"},
-        {"arquivo inválido", "--carregar ruim", 1, "Este arquivo não é válido ou está corrompido"},
+        {"jogo que não existe", "--carregar nenhum", 1, "sav/nenhum.s10: Erro ao carregar o arquivo"},
+        {"arquivo inválido", "--carregar ruim", 1, "sav/ruim.s10: Este arquivo não é válido ou está corrompido"},
         {"salvar sem jogo", "--salvar x", 2, "use --carregar"},
     };
     for (const Caso& c : casos) {
@@ -58,5 +60,46 @@ TEST(SimSalvar, ErrosDoArquivo) {
         EXPECT_EQ(s.codigo, c.codigo);
         EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
         EXPECT_FALSE(existearquivo(pasta.caminho() / "sav/x.s10"));
+    }
+}
+
+TEST(SimSalvar, RegrasDoNomeDoJogoSalvo) {
+    struct Caso {
+        const char* nome;
+        std::string salvar;
+        const char* arquivo;  // what lands in sav/, or null when the name is refused
+    };
+    const Caso casos[] = {
+        {"nome simples", "jogo", "jogo.s10"},
+        {"já termina em .s10", "jogo.S10", "jogo.S10"},
+        {"outra extensão, que não pode ser tomada por um temporário", "a.s10.tmp", "a.s10.tmp.s10"},
+        {"vazio", "''", nullptr},
+        {"só pontos", "..", nullptr},
+        {"três pontos", "...", nullptr},
+        {"pasta que sobe", "sav/..", nullptr},
+        {"longo demais para o jogo guardar", std::string(60, 'x'), nullptr},
+    };
+    PastaTemporaria pasta;
+    Jogo j = jogoexemplo(pasta);
+    ASSERT_TRUE(salvajogoem(j, pasta.caminho() / "sav/inicio.s10"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Saida s = roda("--pasta " + pasta.caminho().string() + " --carregar inicio --salvar " + c.salvar);
+        std::vector<std::string> novos;
+        for (const auto& e : std::filesystem::directory_iterator(pasta.caminho() / "sav")) {
+            const std::string n = e.path().filename().string();
+            if (n != "inicio.s10") novos.push_back(n);
+            if (n != "inicio.s10") std::filesystem::remove(e.path());
+        }
+        for (const auto& e : std::filesystem::directory_iterator(pasta.caminho()))
+            EXPECT_TRUE(e.is_directory()) << e.path();  // nothing written beside sav/
+        if (c.arquivo) {
+            EXPECT_EQ(s.codigo, 0) << s.texto;
+            EXPECT_EQ(novos, std::vector<std::string>{c.arquivo});
+        } else {
+            EXPECT_EQ(s.codigo, 2) << s.texto;
+            EXPECT_NE(s.texto.find("Nome de jogo salvo inválido"), std::string::npos) << s.texto;
+            EXPECT_TRUE(novos.empty());
+        }
     }
 }

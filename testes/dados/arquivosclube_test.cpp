@@ -214,11 +214,16 @@ TEST(ArquivoClube, FalhaAoGravarPreservaOArquivoAnterior) {
     arquivoclube_ a = clubeexemplo("preservado");
     ASSERT_TRUE(gravaclube(pasta, a.cabecalho, a.elenco).ok);
     auto antes = bytesde(pasta.caminho() / "teams/preservado.q10");
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(pasta.caminho() / "teams/preservado.q10.tmp");
+    // The disk fills up half-way through the new file.
     a.cabecalho.nivel = 3;
-    EXPECT_FALSE(gravaclube(pasta, a.cabecalho, a.elenco).ok);
+    {
+        teste::DiscoCheio cheio(500);
+        EXPECT_FALSE(gravaclube(pasta, a.cabecalho, a.elenco).ok);
+    }
     EXPECT_EQ(bytesde(pasta.caminho() / "teams/preservado.q10"), antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho() / "teams"),
+                            std::filesystem::directory_iterator()),
+              3 + 1);  // escudos, selecoes, miniescudos and the club file: no temporary left
 }
 
 namespace {

@@ -71,3 +71,43 @@ TEST(Configuracao, GravaUmaChaveSemPerderAsOutras) {
     // A folder that cannot be written: silently ignored.
     gravaconfiguracao("/nao/existe", "opsom", "1");
 }
+
+TEST(Configuracao, MarcaDeOrdemEUtf16SaoLidas) {
+    const std::string texto = "[opcoes]\r\nopvelocidade=5\r\nopsalvar=2\r\ncor0=clRed\r\ncor1=clRed\r\ncor2=clRed\r\n"
+                              "cor3=clRed\r\ncor4=$00BCDEDE\r\n";
+    auto utf16 = [&](bool le, bool marca) {
+        std::string r;
+        if (marca) r += le ? "\xFF\xFE" : "\xFE\xFF";
+        for (char c : texto) {
+            const char u[2] = {c, '\0'};
+            r += le ? std::string(u, 2) : std::string({'\0', c});
+        }
+        return r;
+    };
+    struct Caso {
+        const char* nome;
+        std::string conteudo;
+    } casos[] = {
+        {"UTF-8 sem marca", texto},
+        {"UTF-8 com marca", "\xEF\xBB\xBF" + texto},
+        {"UTF-16 LE com marca", utf16(true, true)},
+        {"UTF-16 BE com marca", utf16(false, true)},
+        {"UTF-16 LE sem marca", utf16(true, false)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        std::ofstream(pasta.caminho() / "quintaro.ini", std::ios::binary) << c.conteudo;
+        estadojogo_ e = registrozerado<estadojogo_>();
+        lerconfiguracao(pasta, e);
+        EXPECT_EQ(e.opvelocidade, 100);
+        EXPECT_EQ(e.opsalvar, 2);
+        EXPECT_EQ(e.cor0, 0x0000FF);
+        EXPECT_EQ(e.cor4, 0x00BCDEDE);
+        // A change rewrites the file the game reads back the same way, the other keys kept.
+        gravaconfiguracao(pasta, "opsalvar", "1");
+        lerconfiguracao(pasta, e);
+        EXPECT_EQ(e.opsalvar, 1);
+        EXPECT_EQ(e.opvelocidade, 100);
+    }
+}

@@ -3,10 +3,12 @@
 // table and every byte of every record set, filler included.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dados/coerencia.h"
 #include "dados/jogo.h"
 #include "dados/jogosalvo.h"
 
@@ -27,6 +29,39 @@ void enche(std::vector<T>& v, size_t n, uint32_t semente) {
 template <class T, size_t N>
 void enche(std::array<T, N>& a, uint32_t semente) {
     for (size_t i = 0; i < N; ++i) enche(a[i], semente * 1000u + static_cast<uint32_t>(i));
+}
+
+// Values filled from a seed are brought inside the range a game can reach,
+// keeping their variety, so that the example loads.
+inline void trazparafaixas(Jogo& j) {
+    for (const CampoGuardado& c : camposguardados()) {
+        auto ajusta = [&](uint8_t* registro) {
+            for (int k = 0; k < c.quantos; ++k) {
+                uint8_t* p = registro + c.deslocamento + static_cast<size_t>(k * c.largura);
+                int64_t v = 0;
+                if (c.largura == 8) std::memcpy(&v, p, 8);
+                else {
+                    int32_t v32;
+                    std::memcpy(&v32, p, 4);
+                    v = v32;
+                }
+                if (v >= c.minimo && v <= c.maximo) continue;
+                const int64_t m = c.maximo - c.minimo + 1;
+                v = c.minimo + ((v % m) + m) % m;
+                if (c.largura == 8) std::memcpy(p, &v, 8);
+                else {
+                    const int32_t v32 = static_cast<int32_t>(v);
+                    std::memcpy(p, &v32, 4);
+                }
+            }
+        };
+        if (c.tabela < 0) {
+            ajusta(reinterpret_cast<uint8_t*>(&j.estado));
+            continue;
+        }
+        const VistaTabela t = vistatabela(j, c.tabela);
+        for (size_t r = 0; r < t.registros; ++r) ajusta(t.dados + r * t.tamanho);
+    }
 }
 
 constexpr int CLUBES = 8, SELECOES = 2, TIMES = CLUBES + SELECOES, TECNICOS = 9;
@@ -122,6 +157,7 @@ inline Jogo jogoexemplo(const std::filesystem::path& pasta, int linhas = 5, uint
     enche(j.competicoes, 5, semente + 32);
     enche(j.historicotecnicos, n, semente + 33);
     enche(j.escalacoessalvas, 2, semente + 34);
+    trazparafaixas(j);
     return j;
 }
 

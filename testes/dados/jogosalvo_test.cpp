@@ -3,6 +3,9 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include "apoio.h"
 #include "dados/jogoexemplo.h"
@@ -499,13 +502,18 @@ TEST(JogoSalvo, GravacaoQueFalhaNaoPerdeOSalvoAnterior) {
         const char* nome;
         void (*impede)(const fs::path& pasta);
         bool salva;
+        bool discocheio = false;
     };
     const Caso casos[] = {
-        {"temporário impossível (uma pasta no lugar)",
-         [](const fs::path& p) { fs::create_directories(p / "sav/jogo.s10.tmp"); }, false},
+        {"disco cheio no meio da gravação", [](const fs::path&) {}, false, true},
         {"sem a pasta sav", [](const fs::path& p) { fs::remove_all(p / "sav"); }, false},
-        {"temporário de uma gravação interrompida",
+        {"temporário de uma gravação interrompida (versão antiga)",
          [](const fs::path& p) { ASSERT_TRUE(gravaarquivo(p / "sav/jogo.s10.tmp", std::vector<uint8_t>(100, 7))); },
+         true},
+        {"temporário de uma gravação morta no meio",
+         [](const fs::path& p) {
+             ASSERT_TRUE(gravaarquivo(p / "sav/jogo.s10.999999999.3.tmp", std::vector<uint8_t>(100, 7)));
+         },
          true},
     };
     for (const Caso& c : casos) {
@@ -523,10 +531,22 @@ TEST(JogoSalvo, GravacaoQueFalhaNaoPerdeOSalvoAnterior) {
         j.jogadores[5].forca = 99;  // the game goes on and is saved again
         j.times[2].nome.define("Outro Nome");
         const auto antes = imagemjogo(j);
-        EXPECT_EQ(salvajogo(j), c.salva);
+        bool salvou;
+        {
+            std::optional<DiscoCheio> cheio;
+            if (c.discocheio) cheio.emplace(salvo.size() / 2);
+            salvou = salvajogo(j);
+        }
+        EXPECT_EQ(salvou, c.salva);
+        // Nothing but the save itself is left in the folder.
+        if (fs::exists(pasta.caminho() / "sav")) {
+            std::vector<std::string> arquivos;
+            for (const auto& e : fs::directory_iterator(pasta.caminho() / "sav"))
+                arquivos.push_back(e.path().filename().string());
+            EXPECT_EQ(arquivos, std::vector<std::string>{"jogo.s10"});
+        }
         if (c.salva) {
             EXPECT_TRUE(telas.erros.empty());
-            EXPECT_FALSE(fs::exists(pasta.caminho() / "sav/jogo.s10.tmp"));
             EXPECT_EQ(bytesde(pasta.caminho() / "sav/jogo.s10"), imagemjogo(j));
             continue;
         }
@@ -671,4 +691,37 @@ TEST(JogoSalvo, SalvamentoAutomaticoPedeONomeSoUmaVez) {
     semnome.estado.opsalvar = 2;
     EXPECT_FALSE(autosalvaclube(semnome));
     EXPECT_TRUE(listajogossalvos(outra).empty());
+}
+
+TEST(JogoSalvo, DuasGravacoesSimultaneasDeixamUmJogoInteiro) {
+    PastaTemporaria pasta;
+    TelasRoteiro ta, tb;
+    Jogo a = jogoexemplo(pasta, 200, 1), b = jogoexemplo(pasta, 200, 2);
+    a.telas = &ta;
+    b.telas = &tb;
+    const fs::path destino = pasta.caminho() / "sav/mesmo.s10";
+    for (int vez = 0; vez < 30; ++vez) {
+        SCOPED_TRACE(vez);
+        std::atomic<int> prontos{0};
+        bool ra = false, rb = false;
+        auto salva = [&](Jogo& j, bool& r) {
+            ++prontos;
+            while (prontos < 2) std::this_thread::yield();
+            r = salvajogoem(j, destino);
+        };
+        std::thread t1(salva, std::ref(a), std::ref(ra)), t2(salva, std::ref(b), std::ref(rb));
+        t1.join();
+        t2.join();
+        // The file is one of the two games, whole, and that save said it succeeded.
+        const auto bytes = bytesde(destino);
+        const bool ea = bytes == imagemjogo(a), eb = bytes == imagemjogo(b);
+        ASSERT_TRUE(ea || eb);
+        EXPECT_TRUE(ea ? ra : rb);
+        TelasRoteiro tc;
+        Jogo c(pasta);
+        c.telas = &tc;
+        ASSERT_EQ(carregajogo(c, "mesmo.s10"), ResultadoCarga::ok);
+        EXPECT_EQ(listajogossalvos(pasta), std::vector<std::string>{"mesmo.s10"});
+        EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho() / "sav"), fs::directory_iterator()), 1);
+    }
 }

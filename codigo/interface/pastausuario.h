@@ -1,0 +1,20 @@
+#pragma once
+// The player's own folder for saves and settings: on Linux the user's data
+// folder (for example ~/.local/share/Quintaro 2010), so that they survive the
+// program's folder being rebuilt, cleaned or installed read-only.
+#include <QString>
+
+namespace quintaro {
+
+struct Jogo;
+
+// The user's data folder for this program, as the desktop defines it.
+QString pastadadosdosistema();
+// The folder every game made from now on keeps its saves and settings in
+// (empty: the game folder itself, as the tests and the captures use).
+void definepastadados(const QString& pasta);
+QString pastadados();
+// Gives a new game the folder above.
+void usapastadados(Jogo& jogo);
+
+} // namespace quintaro
