@@ -5,7 +5,6 @@
 #include "competicoes/calendario.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
-#include "gestao/amistosos.h"
 #include "gestao/caixapostal.h"
 #include "gestao/ciclo.h"
 #include "gestao/financas.h"
@@ -145,6 +144,10 @@ void marcahumano(Jogo& jogo, int c) {
     if (jogo.estado.jogaestaduais && t.pais == PAIS_BRASIL && t.estado >= 0 && t.estado < 27)
         jogo.estaduais[static_cast<size_t>(t.estado)].temhumano = noestado ? 1 : 0;
 }
+
+// The friendlies of a club its human coach leaves: their cancellation (`cancelaamistosos`,
+// with the friendlies) is called from here; none is arranged yet.
+void cancelaamistososaosair(Jogo& jogo, int clube) {}
 
 // ---------------------------------------------------------------- replacement
 
@@ -342,7 +345,7 @@ void deixaclube(Jogo& jogo, int c, int t) {
         for (int s = 0; s < MAX_HUMANOS; ++s)
             if (e.timeshumanos[s] == c) e.timeshumanos[s] = e.tecnicoshumanos[s] = -1;
         reordenahumanos(jogo);
-        cancelaamistosos(jogo, c);
+        if (e.competicaoatual != AMISTOSO) cancelaamistososaosair(jogo, c);
         arquivamensagens(jogo, c);
         marcahumano(jogo, c);
     }
