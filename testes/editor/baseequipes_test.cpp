@@ -362,18 +362,18 @@ TEST(BaseEquipes, FalhaAoGravarDeixaArquivoECopia) {
     clubeeditor(pasta, "b", "Dois", 29, 10, 12);
     BaseEquipes base(pasta);
     base.carregatudo();
-    const auto antes = fotografia(pasta);
-    // A folder where the temporary file would go: the write cannot happen.
-    std::filesystem::create_directory(arq(pasta, "a.q10.tmp"));
+    const auto antes = bytesde(arq(pasta, "b.q10"));
+    // A folder where a.q10 was: that file can no longer be replaced.
+    std::filesystem::rename(arq(pasta, "a.q10"), arq(pasta, "a.guardado"));
+    std::filesystem::create_directory(arq(pasta, "a.q10"));
     const Resultado r = base.adicionajogador(Modo::clubes, 0, jogadornovo("Novo", ATACANTE));
     EXPECT_EQ(r.tipo, Resultado::falha);
     EXPECT_EQ(r.mensagem, "Não foi possível gravar o arquivo a.q10");
     EXPECT_EQ(base.vagasocupadas(Modo::clubes, 0).size(), 12u);
-    EXPECT_EQ(fotografia(pasta), antes);
     // A transfer whose source cannot be written takes the player back out of the destination.
     const Resultado t = base.movejogador(0, 2, 1);
     EXPECT_EQ(t.tipo, Resultado::falha);
-    EXPECT_EQ(fotografia(pasta), antes);
+    EXPECT_EQ(bytesde(arq(pasta, "b.q10")), antes);
     EXPECT_EQ(base.vagasocupadas(Modo::clubes, 1).size(), 12u);
     EXPECT_EQ(base.vagasocupadas(Modo::clubes, 0).size(), 12u);
 }

@@ -216,6 +216,9 @@ TEST(TelaEditor, JogadoresPeloTecladoEPelosDialogos) {
         j->botaook()->click();
         EXPECT_TRUE(j->isVisible());
         j->camponome()->setText("Novato da Silva");
+        // A goalkeeper's lists hold his four characteristics.
+        EXPECT_EQ(j->combocarac1()->count(), 4);
+        EXPECT_EQ(j->combocarac2()->itemText(0), "0 - Colocação");
         j->comboposicao()->setCurrentIndex(ATACANTE);
         EXPECT_EQ(j->combocarac1()->itemText(0), "F1 - Armação");
         EXPECT_EQ(j->combocarac2()->itemText(9), "9 - Velocidade");
@@ -223,11 +226,6 @@ TEST(TelaEditor, JogadoresPeloTecladoEPelosDialogos) {
         tecla(j->combocarac2(), Qt::Key_3);
         EXPECT_EQ(j->combocarac1()->currentData().toInt(), 9);  // Finalização
         EXPECT_EQ(j->combocarac2()->currentData().toInt(), 7);  // Desarme
-        // A goalkeeper's lists hold his four characteristics.
-        j->comboposicao()->setCurrentIndex(GOLEIRO);
-        EXPECT_EQ(j->combocarac1()->count(), 4);
-        EXPECT_EQ(j->combocarac2()->itemText(0), "0 - Colocação");
-        j->comboposicao()->setCurrentIndex(ATACANTE);
         QTest::keyClick(j->combopais(), Qt::Key_M);
         EXPECT_TRUE(j->combopais()->currentText().startsWith("Ma"));
         QTest::keyClick(j->combopais(), Qt::Key_U);
@@ -441,9 +439,10 @@ TEST(TelaEditor, ClubeCriadoEscolhidoNumJogoNovo) {
     op.formato = FORMATO_20;
     op.numhumanos = 1;
     ASSERT_EQ(montacampeonato(novo.jogo, novo.prep, op), "");
+    const int clube = clubedoarquivo(novo.prep, "criado");
+    ASSERT_GE(clube, 0);
     ASSERT_TRUE(novo.escolhe({"criado"}));
     novo.inicializa();
-    const int clube = clubedoarquivo(novo.prep, "criado");
     const Jogo& jogo = novo.jogo;
     EXPECT_EQ(jogo.times[clube].nome.utf8(), "Criado FC");
     EXPECT_EQ(jogo.times[clube].elenco, 18);
