@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the game's screens: builds the game (optimised), walks a seeded new
-# game through every screen it can reach (start, new game, club, referee, line-up,
+# game through every screen it can reach (start, new game, club, referee, line-up and its refusal,
 # round, tactics, penalties, post-round, report, standings, brackets, season end),
-# and saves a PNG of each into the folder given (default: capturas/).
+# then the team editor (loading, both tabs and each dialog, all cancelled), and saves
+# a PNG of each into the folder given (default: capturas/).
 #   ferramentas/capturas.sh [PASTA]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "editor/capturaseditor.h"
+#include "editor/editor.h"
 #include "interface/aplicacao.h"
 #include "interface/capturas.h"
 #include "interface/fluxonovojogo.h"
@@ -15,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quintaro 2010");
+    quintaro::instalatraducoes();
     const QString pasta = QCoreApplication::applicationDirPath();
     quintaro::Recursos::instancia().carrega(pasta);
 
@@ -23,7 +26,9 @@ int main(int argc, char** argv) {
     if (const qsizetype i = args.indexOf("--capturas"); i >= 0) {
         if (i + 1 >= args.size()) return 2;
         quintaro::Recursos::instancia().ligasom(false);
-        return quintaro::capturatelas(pasta, args[i + 1]);
+        const int telas = quintaro::capturatelas(pasta, args[i + 1]);
+        const int editor = quintaro::capturaeditor(pasta, args[i + 1]);
+        return telas != 0 ? telas : editor;
     }
 
     // Saves and settings live in the player's data folder; the game folder's
@@ -34,9 +39,8 @@ int main(int argc, char** argv) {
     quintaro::TelasQt telas(&inicio);
     quintaro::FluxoNovoJogo novojogo(pasta, telas);
     quintaro::SessaoJogo sessao(telas);
-    // Its screen comes with the editor work.
-    inicio.habilita(quintaro::TelaInicio::Editor, false);
     quintaro::ligainicio(inicio, novojogo, sessao, telas, pasta);
+    quintaro::ligaeditor(inicio, pasta);
     inicio.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
+#include "utils/numeros.h"
 
 namespace quintaro::cli {
 
@@ -71,12 +72,72 @@ void imprimemudancas(const Jogo& jogo, const std::vector<int>& antes) {
     }
 }
 
+// Where the coaches' careers and the inbox stood when a season began.
+struct MarcaCarreira {
+    int demissoes[2] = {0, 0};
+    size_t contratacoes = 0, mensagens = 0;
+};
+
+MarcaCarreira marcacarreira(const Jogo& jogo) {
+    MarcaCarreira m;
+    m.demissoes[0] = jogo.ciclo.demissoes[0];
+    m.demissoes[1] = jogo.ciclo.demissoes[1];
+    m.contratacoes = jogo.contratacoestecnicos.size();
+    m.mensagens = jogo.mensagens.size();
+    return m;
+}
+
+void imprimecarreira(const Jogo& jogo, const MarcaCarreira& antes) {
+    int contratados[2] = {0, 0};
+    for (size_t i = antes.contratacoes; i < jogo.contratacoestecnicos.size(); ++i) {
+        const int t = jogo.contratacoestecnicos[i].tecnico;
+        const bool humano = t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() && jogo.tecnicos[static_cast<size_t>(t)].humano;
+        ++contratados[humano ? 1 : 0];
+    }
+    std::printf("-- Técnicos: demitidos %d (computador %d, humanos %d), contratados %d (computador %d, humanos %d)\n",
+                jogo.ciclo.demissoes[0] - antes.demissoes[0] + jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                jogo.ciclo.demissoes[0] - antes.demissoes[0], jogo.ciclo.demissoes[1] - antes.demissoes[1],
+                contratados[0] + contratados[1], contratados[0], contratados[1]);
+    std::printf("-- Mensagens aos clubes humanos: %zu\n", jogo.mensagens.size() - antes.mensagens);
+}
+
+// Where the season's market began: history, loan records and auctions.
+struct InicioMercado {
+    size_t transferencias = 0, emprestimos = 0;
+    int leiloes = 0;
+    void marca(const Jogo& jogo) {
+        transferencias = jogo.transferencias.size();
+        emprestimos = jogo.emprestimos.size();
+        leiloes = jogo.ciclo.leiloes;
+    }
+};
+
+void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
+    int vendas = 0;
+    const transferencia_* maior = nullptr;
+    for (size_t k = inicio.transferencias; k < jogo.transferencias.size(); ++k) {
+        const transferencia_& t = jogo.transferencias[k];
+        if (t.valor <= 0) continue;
+        ++vendas;
+        if (!maior || t.valor > maior->valor) maior = &t;
+    }
+    std::printf("-- Mercado: %d transferências, %zu empréstimos, %d leilões\n", vendas,
+                jogo.emprestimos.size() - inicio.emprestimos, jogo.ciclo.leiloes - inicio.leiloes);
+    if (maior)
+        std::printf("   maior transferência: %s, %s para %s, $%s\n", nomejogador(jogo, maior->jogador).c_str(),
+                    nome(jogo, maior->origem).c_str(), nome(jogo, maior->destino).c_str(),
+                    textodinheiro(maior->valor).c_str());
+}
+
 } // namespace
 
 int jogatemporadas(Jogo& jogo, int n) {
     int feitas = 0;
     std::vector<int> divisoes;
+    InicioMercado mercado;
     entranojogo(jogo);
+    MarcaCarreira carreira = marcacarreira(jogo);
+    mercado.marca(jogo);
     auto inicio = std::chrono::steady_clock::now();
     while (feitas < n) {
         while (jogo.ciclo.etapa != Etapa::posrodada && jogo.ciclo.etapa != Etapa::fimtemporada) avancasemtela(jogo);
@@ -92,11 +153,15 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::printf("== Temporada %d\n", 2009 + temporada);
         imprimecampeoes(jogo, temporada);
         imprimemudancas(jogo, divisoes);
+        imprimecarreira(jogo, carreira);
+        imprimemercado(jogo, mercado);
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;
         if (feitas < n) {
+            mercado.marca(jogo);
             continuartemporada(jogo);
+            carreira = marcacarreira(jogo);
             inicio = std::chrono::steady_clock::now();
         }
     }

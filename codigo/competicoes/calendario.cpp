@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "competicoes/selecoes.h"
+
 namespace quintaro {
 
 namespace {
@@ -98,7 +100,9 @@ void definediaatual(Jogo& jogo, int dia) {
 int proximodia(Jogo& jogo) {
     for (int n = std::max(jogo.estado.diaatual + 1, 1); n < DIAS_TEMPORADA; ++n) {
         const diajogo_& dia = jogo.calendario[n];
-        if ((dia.competicao >= 1 && dia.competicao <= 9) ||
+        // A national-team day counts only while the year's tournament is under way.
+        if ((dia.competicao >= 1 && dia.competicao <= 6) ||
+            (dia.competicao >= 7 && dia.competicao <= 9 && torneioemandamento(jogo)) ||
             (dia.competicao == 0 && amistosopendente(jogo, dia.data))) {
             definediaatual(jogo, n);
             return dia.competicao;

@@ -84,6 +84,23 @@ arquivoselecao_ lerselecao(const fs::path& caminho) {
     return imagemde<arquivoselecao_>(learquivo(caminho, sizeof(arquivoselecao_)));
 }
 
+ClubeLido lerclubeinteiro(const fs::path& pasta, const std::string& arquivo) {
+    ClubeLido r{registrozerado<arquivoclube_>(), false};
+    if (!nomesimples(arquivo)) return r;
+    // One byte more than a whole file, so that a longer one shows.
+    const auto bytes = learquivo(pasta / "teams" / caminhoutf8(arquivo), sizeof(arquivoclube_) + 1);
+    r.arquivo = imagemde<arquivoclube_>(bytes);
+    r.inteiro = bytes && bytes->size() == sizeof(arquivoclube_) && r.arquivo.cabecalho.marcador == MARCADOR_ARQUIVO;
+    return r;
+}
+
+SelecaoLida lerselecaointeira(const fs::path& caminho) {
+    const auto bytes = learquivo(caminho, sizeof(arquivoselecao_) + 1);
+    SelecaoLida r{imagemde<arquivoselecao_>(bytes), false};
+    r.inteiro = bytes && bytes->size() == sizeof(arquivoselecao_) && r.arquivo.registro.marcador == MARCADOR_ARQUIVO;
+    return r;
+}
+
 void converteclube(Jogo& jogo, int clube, const arquivoclube_& arq) {
     time_& t = jogo.times.at(static_cast<size_t>(clube));
     const timearq_& c = arq.cabecalho;
@@ -237,6 +254,11 @@ ResultadoGravacao falhagravacao(const std::string& arquivo) {
 } // namespace
 
 ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const elencoarq_& elenco) {
+    return gravaclube(pasta, cabecalho, elenco, cabecalho.arquivo.utf8() + ".q10");
+}
+
+ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const elencoarq_& elenco,
+                             const std::string& nome) {
     cabecalho.marcador = MARCADOR_ARQUIVO;
     int goleiros = 0, linha = 0;
     for (int s = 0; s < VAGAS_CLUBE; ++s) {
@@ -244,16 +266,14 @@ ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const e
         (elenco.posicao[s] == GOLEIRO ? goleiros : linha)++;
     }
     cabecalho.valido = goleiros >= 1 && linha > 10 ? 1 : 0;
-    const std::string nome = cabecalho.arquivo.utf8();
-    // The file name comes from the header: refuse anything that would leave the teams folder.
-    if (!nomesimples(nome)) return {false, "Nome de arquivo inválido: " + nome};
+    // The file name may come from the header: refuse anything that would leave the teams folder.
+    if (!nomesimples(nome) || nome == ".q10") return {false, "Nome de arquivo inválido: " + nome};
     arquivoclube_ a;
     a.formato = 1;
     a.cabecalho = cabecalho;
     a.numero2 = 1;
     a.elenco = elenco;
-    const fs::path destino = pasta / "teams" / caminhoutf8(nome + ".q10");
-    if (!gravaarquivo(destino, &a, sizeof a)) return falhagravacao(nome + ".q10");
+    if (!gravaarquivo(pasta / "teams" / caminhoutf8(nome), &a, sizeof a)) return falhagravacao(nome);
     return {true, {}};
 }
 

@@ -142,6 +142,18 @@ std::vector<EntradaCatalogo> catalogaclubes(const std::filesystem::path& pasta);
 // The club file teams/<arquivo>; all zero when it does not exist. Unread bytes of a short file are zero.
 arquivoclube_ lerclube(const std::filesystem::path& pasta, const std::string& arquivo);
 arquivoselecao_ lerselecao(const std::filesystem::path& caminho);
+// The same files as the team editor opens them: `inteiro` is false for a damaged file
+// (unreadable, of another size, or without the marker), which the editor only shows.
+struct ClubeLido {
+    arquivoclube_ arquivo;
+    bool inteiro = false;
+};
+ClubeLido lerclubeinteiro(const std::filesystem::path& pasta, const std::string& arquivo);
+struct SelecaoLida {
+    arquivoselecao_ arquivo;
+    bool inteiro = false;
+};
+SelecaoLida lerselecaointeira(const std::filesystem::path& caminho);
 void converteclube(Jogo& jogo, int clube, const arquivoclube_& arq);
 void convertejogadores(Jogo& jogo, int clube, const arquivoclube_& arq);
 // Reads every teams/selecoes/*.s10 and creates the national teams; returns how many.
@@ -160,6 +172,10 @@ struct ResultadoGravacao {
 // Writers of the team editor. They set the marker and the valid flag, then
 // replace the file only once the new one is completely written.
 ResultadoGravacao gravaclube(const std::filesystem::path& pasta, timearq_& cabecalho, const elencoarq_& elenco);
+// The same into teams/<arquivo> (the name on disk, with its extension), for a file whose
+// name does not fit the header's field.
+ResultadoGravacao gravaclube(const std::filesystem::path& pasta, timearq_& cabecalho, const elencoarq_& elenco,
+                             const std::string& arquivo);
 ResultadoGravacao gravaselecao(const std::filesystem::path& pasta, selecaoarq_& registro);
 
 } // namespace quintaro

@@ -71,6 +71,9 @@ struct Jogo {
     data dataatual = 0;
     // Club screens opened since the last automatic save (not saved; zero after a load).
     int contasalvar = 0;
+    // Season and day (temporada * 1000 + diaatual) when the game was last saved, loaded or
+    // begun (not saved; -1 until one of them): leaving asks to save once the day has moved.
+    int diasalvo = -1;
 
     // Rebuilt, not saved: the season's match days, and the qualification lists of
     // the last continental draw (one per entry of `ligas`, and one per country code

@@ -243,10 +243,17 @@ bool grava(Jogo& jogo, const fs::path& caminho, const NomesSalvos& antes) {
         jogo.telas->erro(MSG_ERRO_SALVAR);
         return false;
     }
+    marcasalvo(jogo);
     return true;
 }
 
 } // namespace
+
+void marcasalvo(Jogo& jogo) { jogo.diasalvo = jogo.estado.temporada * 1000 + jogo.estado.diaatual; }
+
+bool diasnaosalvos(const Jogo& jogo) {
+    return jogo.diasalvo >= 0 && jogo.diasalvo != jogo.estado.temporada * 1000 + jogo.estado.diaatual;
+}
 
 std::vector<uint8_t> imagemjogo(const Jogo& jogo) {
     Pecas p;
@@ -315,6 +322,9 @@ std::string escolhenomesalvar(Jogo& jogo) {
     std::string texto;
     for (;;) {
         texto = jogo.telas->nomesalvar(texto);
+        // Blanks around the name are not part of it; blanks alone are no name.
+        const size_t ini = texto.find_first_not_of(" \t");
+        texto = ini == std::string::npos ? std::string() : texto.substr(ini, texto.find_last_not_of(" \t") - ini + 1);
         if (texto.empty()) return {};
         // The name and ".s10" must fit `nomearquivo`, or later saves would lose the extension.
         std::string cp = utf8paracp1252(texto);
@@ -382,6 +392,7 @@ ResultadoCarga carregajogode(Jogo& jogo, const fs::path& caminho) {
     jogo.estado.nomearquivo.define(nomeutf8(caminho.filename()));
     jogo.contasalvar = 0;
     jogo.dataatual = 0;  // set again when the calendar is rebuilt
+    marcasalvo(jogo);
     return r;
 }
 

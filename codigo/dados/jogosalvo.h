@@ -64,6 +64,11 @@ std::filesystem::path localizajogosalvo(const Jogo& jogo, const std::string& nom
 // then been shown and the old save, the game and its save name are unchanged).
 bool salvajogo(Jogo& jogo);
 
+// Marks the game's current day as saved (after a save or a load, or when a game begins).
+void marcasalvo(Jogo& jogo);
+// Days have been played since the game was last saved, loaded or begun.
+bool diasnaosalvos(const Jogo& jogo);
+
 // The name dialog alone: asks until a name is taken or the dialog is closed.
 // Returns the file name with ".s10", or empty when cancelled. A name that
 // cannot be a file name in sav/ is refused with the save error.

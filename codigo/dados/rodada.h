@@ -87,6 +87,7 @@ struct AvisosPartida {
     std::function<void(int jogador, int jogos)> suspensao;   // suspended for `jogos` matches
     std::function<void(int jogador, int semanas)> contusao;  // injured for `semanas` weeks
     std::function<void(int jogador)> cansado;                // fielded with very little energy
+    std::function<void(int clube)> goleada;                  // the human club was beaten heavily
 };
 
 // What a sheet of the competition being played records beside the match itself.
@@ -187,6 +188,8 @@ struct Ciclo {
     bool semrefresco = false;   // the next club screen skips the weekly squad processing
     double humormercado = 0;    // market mood of the auctions
     int codigojogado = -1;      // competition code of the day last played
+    int demissoes[2] = {0, 0};  // coaches dismissed since the game was entered: computer, human
+    int leiloes = 0;            // auctions held since the game was entered
 };
 
 } // namespace quintaro

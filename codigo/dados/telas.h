@@ -3,6 +3,7 @@
 // something, is one virtual function here. The game answers with Qt screens;
 // the simulator and the tests answer automatically or from a script.
 // The defaults are the computer's own choices, so a headless game needs nothing else.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +72,44 @@ public:
     // "Campeões Estaduais": the state champions of the season, once the finals are over;
     // it returns when the person leaves it with "Continuar >>".
     virtual void campeoesestaduais(Jogo& jogo) {}
+
+    // The coach's career.
+    // "Demitido!": the human `tecnico` loses his club; `texto` is the board's letter and
+    // `substituto` the line naming who takes his place.
+    virtual void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) {}
+    // "Técnico Demitido!": a computer club of a league with a human club changed coach.
+    virtual void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) {}
+    // "Convite para ser técnico": the club taken among `convites` (-1 = empty entry), or -1
+    // for "Rejeitar todos". A coach without a club takes the first offer; one with a club stays.
+    virtual int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+        return empregado || convites.empty() ? -1 : convites.front();
+    }
+
+    // Friendlies.
+    // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?"; the automatic answer is yes.
+    virtual bool amistosospretemporada(Jogo& jogo) { return true; }
+    // The friendly screen of the human `clube` ("Marcar amistosos pré-temporada" in the
+    // pre-season). False when no screen was shown: the computer arranges for the coach.
+    virtual bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) { return false; }
+
+    // The market. No answer (nullopt) means the coach answers as the computer would.
+    // Another human coach offers `valor` for `jogador` of this human club: sell?
+    virtual std::optional<bool> vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
+        return std::nullopt;
+    }
+    // "Proposta de compra": the computer club `comprador` offers `valor` for the human club's `jogador`.
+    virtual std::optional<bool> propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {
+        return std::nullopt;
+    }
+    // "Proposta de empréstimo": the computer club `clube` asks for `jogador` on loan.
+    virtual std::optional<bool> propostaemprestimo(Jogo& jogo, int jogador, int clube) { return std::nullopt; }
+    // "Venda de jogador em leilão": the auction of `jogador` opens at `preco` (whole $); each
+    // eligible human club is asked for its bid in turn (whole $, 0 = none); the outcome is shown.
+    virtual void abreleilao(Jogo& jogo, int jogador, int64_t preco) {}
+    virtual std::optional<int64_t> lanceleilao(Jogo& jogo, int jogador, int clube, int64_t preco) {
+        return std::nullopt;
+    }
+    virtual void fimleilao(Jogo& jogo, int jogador, const std::string& texto, bool vendido) {}
 };
 
 // The do-nothing screens used when nobody is watching.

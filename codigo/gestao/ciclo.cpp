@@ -4,12 +4,16 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/copas.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "dados/elenco.h"
 #include "dados/jogosalvo.h"
+#include "gestao/carreira.h"
+#include "gestao/computador.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
+#include "gestao/mercado.h"
 #include "gestao/temporada.h"
 #include "gestao/valores.h"
 #include "partida/arbitros.h"
@@ -50,16 +54,6 @@ void descartarodada(Jogo& jogo) {
     const AvisosPartida avisos = jogo.rodada.avisos;
     jogo.rodada = Rodada{};
     jogo.rodada.avisos = avisos;
-}
-
-// A human club's line-up may not name a player who cannot play today.
-bool escalaveis(const Jogo& jogo, const TelaEscalacao& tela) {
-    for (int k = 1; k <= NUM_TITULARES + NUM_RESERVAS; ++k) {
-        const int j = tela.jogadores[k];
-        if (j <= 0 || static_cast<size_t>(j) >= jogo.jogadores.size()) continue;
-        if (indisponivel(situacaojogador(jogo, j))) return false;
-    }
-    return true;
 }
 
 // The round or the club screen of a day that has just become the current one.
@@ -113,7 +107,7 @@ ProximaTela entranojogo(Jogo& jogo) {
 ProximaTela abretelaclube(Jogo& jogo) {
     const int r = jogo.aleatorio(10);
     jogo.ciclo.humormercado = r <= 3 ? 0.0 : r <= 7 ? 0.1 : -0.1;
-    // (The loan queue of the transfer market falls due here, still to come.)
+    processaemprestimos(jogo, jogo.dataatual);
     int vez = 1;
     if (jogo.estado.competicaoatual != LIGA)
         for (int k = 1; k <= std::min(jogo.estado.numhumanos, MAX_HUMANOS); ++k)
@@ -135,8 +129,8 @@ ProximaTela abretelaclube(Jogo& jogo) {
 void processamentosemanal(Jogo& jogo, int clube) {
     concluiobras(jogo, clube);
     if (!jogo.ciclo.semrefresco) {
-        // (The sale of the club's listed players and the national-team rumour come
-        // with the transfer market and the inbox.)
+        // (The national-team rumour comes with the inbox.)
+        vendelistados(jogo, clube);
         moraldoelenco(jogo, clube);
         classemoral(jogo, clube);
     }
@@ -147,8 +141,9 @@ void processamentosemanal(Jogo& jogo, int clube) {
 void eventosdaclube(Jogo& jogo) {
     const int clube = jogo.estado.timeatual;
     if (!jogo.ciclo.semrefresco && clube >= 0) {
-        // (Purchase and loan proposals and the national-team invitations come with
-        // the computer market and the national-team tournaments.)
+        // (The national-team invitations come with the national-team tournaments.)
+        propostacomputador(jogo, clube);
+        propostaemprestimo(jogo, clube);
         if (jogo.estado.competicaoatual == LIGA) verificaobito(jogo, clube);
     }
     jogo.ciclo.semrefresco = false;
@@ -161,10 +156,20 @@ ProximaTela escalartime(Jogo& jogo) {
     return telaatual(jogo);
 }
 
+ProximaTela voltaraoclube(Jogo& jogo) {
+    if (jogo.ciclo.etapa == Etapa::escalacao) jogo.ciclo.etapa = Etapa::clube;
+    return telaatual(jogo);
+}
+
 bool jogar(Jogo& jogo, const TelaEscalacao& tela) {
     if (jogo.ciclo.etapa != Etapa::escalacao) return false;
     const int clube = jogo.estado.timeatual;
-    if (!clubevalido(jogo, clube) || !escalaveis(jogo, tela)) return false;
+    if (!clubevalido(jogo, clube)) return false;
+    if (const int s = slotindisponivel(jogo, tela)) {
+        jogo.telas->mensagem(textoindisponivel(jogo, tela, s));
+        return false;
+    }
+    instalaavisos(jogo);
     if (!confirmaescalacao(jogo, clube, tela)) return false;
     recontadisponiveis(jogo, clube);
     proximavez(jogo);
@@ -190,25 +195,29 @@ ProximaTela continuar(Jogo& jogo) {
     if (jogo.ciclo.etapa != Etapa::posrodada) return telaatual(jogo);
     estadojogo_& e = jogo.estado;
     const int jogado = e.competicaoatual;
+    const data dia = jogo.dataatual;
     int proximo = proximodia(jogo);
-    // (Loans and queued moves due by the new date come with the transfer market.)
+    processaemprestimos(jogo, jogo.dataatual);
 
     // Housekeeping of the day just played.
     if (jogado == ESTADUAL) avancaestadual(jogo);
     if (jogado == CONTINENTAL1 || jogado == CONTINENTAL2) fechagrupos(jogo, jogado);
-    // (The Copa América and Euro tables come with the national-team tournaments.)
+    if (jogado == ESTADUAL || jogado == CONTINENTAL1 || jogado == CONTINENTAL2) confiancadodia(jogo, jogado, dia);
 
     // The club world cup's entrants are drawn when its days come; without them it is not played.
     if (proximo == MUNDIAL && primeirodiamundial(jogo) && !sorteiamundial(jogo)) proximo = -1;
 
     e.competicaoatual = proximo;
     jogo.ciclo.humanojoga = proximo >= 0 && humanojoga(jogo);
-    // (Called-up players go back to their clubs with the national-team tournaments.)
+    if (e.torneioencerrado) {
+        devolveconvocados(jogo);
+        e.torneioencerrado = 0;
+    }
     descartarodada(jogo);
     sorteiaarbitros(jogo);
 
     if (!e.energiatorneio && proximo >= COPADOMUNDO && proximo <= EUROCOPA) {
-        // (The World Cup squads are called up first, with the national-team tournaments.)
+        convocaselecoes(jogo);
         for (size_t j = 1; j < jogo.jogadores.size(); ++j) jogo.jogadores[j].energia = 100;
         e.energiatorneio = 1;
     }
@@ -220,30 +229,38 @@ ProximaTela continuar(Jogo& jogo) {
     }
 
     if (proximo < 0) {
-        // (Job offers to the human coaches of 20-club leagues come with the coach's career.)
+        convitesfimtemporada(jogo);
         fimdetemporada(jogo);
         jogo.ciclo.etapa = Etapa::fimtemporada;
         return telaatual(jogo);
     }
-    // (After a league day: job offers, dismissals and the computer clubs' transfers come
-    // with the coach's career and the computer market; so do the offers after a state day.)
+    if (jogado == LIGA || jogado == ESTADUAL) {
+        convitesdodia(jogo, jogado);
+        verificademissoes(jogo, jogado);
+    }
+    if (jogado == LIGA) mercadocomputador(jogo);
     if (jogado == ESTADUAL && e.rodadaestadual == 8) {
         campeoesestaduais(jogo);
         jogo.telas->campeoesestaduais(jogo);
+        demitesemdivisao(jogo, false);
     }
-    // (After a league day a human club with fewer than 25 players may first face a chain
-    // of auctions: the computer market, still to come.)
+    // Coaches may have taken or lost clubs since the day's players were counted.
+    jogo.ciclo.humanojoga = humanojoga(jogo);
+    if (jogado == LIGA && jogo.ciclo.humanojoga) leiloescomputador(jogo);
     return abredia(jogo);
 }
 
 ProximaTela continuartemporada(Jogo& jogo) {
     if (jogo.ciclo.etapa != Etapa::fimtemporada) return telaatual(jogo);
     const estadojogo_& e = jogo.estado;
-    // (Loans due by the first day come with the transfer market.)
-    if (iniciaproximatemporada(jogo)) {
-        // No cup has a first phase: the season opens on the first league day of its format.
-        jogo.ciclo.humanojoga = true;
-        return abretelaclube(jogo);
+    const bool primeiroliga = iniciaproximatemporada(jogo);
+    processaemprestimos(jogo, jogo.dataatual);
+    if (primeiroliga) {
+        // No cup has a first phase: the season opens on the first league day of its format,
+        // which every human club plays (when some coach still has a club).
+        jogo.ciclo.humanojoga = humanojoga(jogo);
+        if (!jogo.ciclo.humanojoga) jogo.ciclo.semrefresco = true;
+        return abredia(jogo);
     }
     jogo.ciclo.humanojoga = e.competicaoatual >= 0 && humanojoga(jogo);
     if (!jogo.ciclo.humanojoga) jogo.ciclo.semrefresco = true;

@@ -44,9 +44,12 @@ void eventosdaclube(Jogo& jogo);
 
 // "Escalar Time": the automatic save, then the line-up screen.
 ProximaTela escalartime(Jogo& jogo);
+// "<< Voltar" of the line-up screen: back to the club screen of the same coach, without
+// playing and without running the weekly processing again.
+ProximaTela voltaraoclube(Jogo& jogo);
 // "Jogar >>": confirms the club in turn's line-up and passes the turn. False, with
 // nothing changed past the line-up check, when the line-up is refused (an empty shirt,
-// or a player who cannot play today).
+// or a player who cannot play today: the game's message names him).
 bool jogar(Jogo& jogo, const TelaEscalacao& tela);
 // Hot-seat rotation: the next coach whose club plays, or the round once all have played.
 ProximaTela proximavez(Jogo& jogo);

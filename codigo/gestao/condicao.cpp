@@ -5,6 +5,7 @@
 
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
+#include "gestao/caixapostal.h"
 #include "gestao/valores.h"
 
 namespace quintaro {
@@ -228,13 +229,13 @@ void moraldoelenco(Jogo& jogo, int clube) {
             j.contadormoral = 0;
             j.marcamoral = 1;
             j.moral -= 1;
-            // The player's complaint of not being fielded goes to the inbox (type 2 kind 2).
+            novamensagem(jogo, clube, MSG_JOGADOR, 2, 0, 0, i);
         }
         j.moral = std::clamp(j.moral, 1, 3);
     }
     const int n = static_cast<int>(elenco.size());
     if (jogo.aleatorio(100) == 1 && n >= 2) {
-        // A fight in training between two different players (inbox type 2 kind 4).
+        // A fight in training between two different players.
         const int a = jogo.aleatorio(n);
         int b = jogo.aleatorio(n);
         while (b == a) b = jogo.aleatorio(n);
@@ -243,12 +244,15 @@ void moraldoelenco(Jogo& jogo, int clube) {
             j.moral = 1;
             j.conflito = 4;
         }
+        novamensagem(jogo, clube, MSG_JOGADOR, 4, 0, elenco[static_cast<size_t>(b)], elenco[static_cast<size_t>(a)]);
     }
     if (jogo.times[static_cast<size_t>(clube)].conftorcida < 20 && jogo.aleatorio(30) == 1 && n >= 1) {
-        // A player attacked by the supporters (inbox type 2 kind 5).
-        jogador_& j = jogo.jogadores[static_cast<size_t>(elenco[static_cast<size_t>(jogo.aleatorio(n))])];
+        // A player attacked by the supporters.
+        const int atacado = elenco[static_cast<size_t>(jogo.aleatorio(n))];
+        jogador_& j = jogo.jogadores[static_cast<size_t>(atacado)];
         j.moral = 1;
         j.conflito = 4;
+        novamensagem(jogo, clube, MSG_JOGADOR, 5, 0, 0, atacado);
     }
 }
 

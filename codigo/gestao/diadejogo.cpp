@@ -4,7 +4,10 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/classificacao.h"
+#include "competicoes/selecoes.h"
 #include "dados/elenco.h"
+#include "gestao/amistosos.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
@@ -94,6 +97,7 @@ void instalaganchos(Jogo& jogo) {
     g.publico = publicodapartida;
     g.dinheiro = dinheirodapartida;
     g.energia = energiadapartida;
+    instalaavisos(jogo);
 }
 
 void iniciarodada(Jogo& jogo) {
@@ -170,17 +174,22 @@ void fimderodada(Jogo& jogo) {
         case CONTINENTAL1: avancacontinental(e.rodadalib, e.turnolib, e.jogolib); break;
         case CONTINENTAL2: avancacontinental(e.rodadasul, e.turnosul, e.jogosul); break;
         case MUNDIAL: e.fasemundial += 1; break;
-        default: break;  // the national-team tournaments keep their own phases
+        case AMISTOSO: encerraamistososdodia(jogo); break;
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: fimdiaselecoes(jogo); break;
+        default: break;
     }
     jogo.ciclo.codigojogado = codigo;
     jogo.ciclo.etapa = Etapa::posrodada;
     jogo.rodada.elencos = ElencosRodada{};
 
-    // What the post-round screen runs while it is built. (The board's and supporters'
-    // confidence after each league match belongs to the coach's career, still to come.)
+    // What the post-round screen runs while it is built: places, the closing of the
+    // leagues, then the board's and supporters' judgement of every league match.
     if (codigo == LIGA) {
         atualizaposicoesliga(jogo);
         if (ligaacabou) encerraliga(jogo);
+        confiancadodia(jogo, LIGA, jogo.dataatual);
     }
 }
 

@@ -29,6 +29,7 @@ void adicionaclubesliga(Jogo& jogo, PreparacaoJogo& prep, int pais, int limite) 
         if (!e.jogavel() || e.cabecalho.pais != pais) continue;
         time_ t = registrozerado<time_>();
         t.nome.copia(e.cabecalho.nome);
+        t.escudo.copia(e.cabecalho.escudo);  // the chooser shows the small crests
         t.pais = pais;
         t.nivel = e.cabecalho.nivel;
         t.estado = e.cabecalho.estado <= 26 ? e.cabecalho.estado : 0;

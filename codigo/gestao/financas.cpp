@@ -193,6 +193,7 @@ Setores publicoestadual(Jogo& jogo, const time_& casa, const time_& fora) {
 
 void credita(Jogo& jogo, int c, int64_t valor) { clube(jogo, c).caixa += paramoeda(valor); }
 void debita(Jogo& jogo, int c, int64_t valor) { clube(jogo, c).caixa -= paramoeda(valor); }
+void creditamoeda(Jogo& jogo, int c, moeda valor) { clube(jogo, c).caixa += valor; }
 
 Setores publico(Jogo& jogo, int mandante, int visitante, int competicao) {
     const time_& casa = clube(jogo, mandante);

@@ -18,6 +18,8 @@ constexpr precos_ PRECOS_PADRAO[5] = {{{3, 12, 15, 25}}, {{10, 15, 25, 80}}, {{7
 
 void credita(Jogo& jogo, int clube, int64_t valor);
 void debita(Jogo& jogo, int clube, int64_t valor);
+// The few bookings smaller than a whole $ (the cents a transfer leaves), in `moeda` units.
+void creditamoeda(Jogo& jogo, int clube, moeda valor);
 
 // Attendance of each sector for a match of the given competition code, drawn now.
 Setores publico(Jogo& jogo, int mandante, int visitante, int competicao);

@@ -5,12 +5,14 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/historico.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "dados/configuracao.h"
 #include "dados/elenco.h"
 #include "dados/novojogo.h"
 #include "dados/vocabulario.h"
+#include "gestao/caixapostal.h"
 #include "gestao/financas.h"
 #include "gestao/valores.h"
 #include "partida/arbitros.h"
@@ -125,9 +127,7 @@ void listainicialtransferencias(Jogo& jogo, int clube) {
 
 namespace {
 
-// The inbox has no messages yet: each human club's welcome from the board is sent
-// here once it has.
-void mensagemboasvindas(Jogo& jogo, int clube) {}
+void mensagemboasvindas(Jogo& jogo, int clube) { novamensagem(jogo, clube, MSG_BOASVINDAS, 0); }
 
 } // namespace
 
@@ -241,7 +241,8 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     e.competicaoatual = proximodia(jogo);
     // 18
     for (size_t p = 1; p < jogo.jogadores.size(); ++p) defineContratoSemanas(jogo, 10 + jogo.aleatorio(30), static_cast<int>(p));
-    // 19: the World Cup draw joins here once the national-team tournaments are played.
+    // 19
+    sorteiaselecoes(jogo);
     sorteiaarbitros(jogo);
     jogo.contasalvar = 0;
     for (int k = 0; k < MAX_HUMANOS; ++k)

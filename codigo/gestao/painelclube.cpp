@@ -65,11 +65,6 @@ std::string textonoticias(int n) {
     return std::to_string(n) + " notícias não lidas";
 }
 
-int noticiasnaolidas(const Jogo& jogo, int clube) {
-    return static_cast<int>(std::count_if(jogo.mensagens.begin(), jogo.mensagens.end(),
-                                          [clube](const mensagem_& m) { return m.time == clube && !m.lido; }));
-}
-
 std::string textomoraltime(int moralelenco) {
     switch (moralelenco) {
         case 1: return "Moral do time: Ruim";
@@ -181,15 +176,15 @@ ProximoJogo proximojogo(const Jogo& jogo, int clube) {
             etapa = rodadaturno();
             break;
         case 2: {
-            r.competicao = "Copa " + adjetivo;
+            r.competicao = nomecopanacional(eu.pais);
             static const char* FASES[5] = {"1ª fase - ", "Oitavas de final - ", "Quartas de final - ", "Semi-final - ", "Final - "};
             etapa = std::string(FASES[std::clamp(p.rodada, 1, 5) - 1]) + std::to_string(jogo.estado.jogocopa) + "º jogo";
             break;
         }
         case 3:
             r.competicao = "Camp. " + std::string(nomeestadual(eu.estado));
-            if (p.rodada == 6) etapa = "Final - 1º jogo";
-            else if (p.rodada == 7) etapa = "Casa - Final - 2º jogo";
+            // The final's legs are the state's round 8, one fixture per leg.
+            if (p.rodada == 8) etapa = "Final - " + std::to_string(p.turno) + "º jogo";
             else etapa = rodadaturno();
             break;
         case 4:

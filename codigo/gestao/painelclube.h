@@ -19,7 +19,6 @@ void reparaelenco(Jogo& jogo, int clube);
 std::string dicacontrato(const Jogo& jogo, int jogador);       // hint on the name, or empty
 std::string linhadivisao(const Jogo& jogo, int clube);
 std::string textonoticias(int naolidas);                        // empty for none
-int noticiasnaolidas(const Jogo& jogo, int clube);
 std::string textomoraltime(int moralelenco);
 std::string statusjogador(const Jogo& jogo, int jogador);       // suspension or injury line, or empty
 std::string contratojogador(const Jogo& jogo, int jogador);

@@ -8,9 +8,12 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
+#include "competicoes/selecoes.h"
 #include "competicoes/tabelas.h"
 #include "competicoes/temporada.h"
 #include "dados/vocabulario.h"
+#include "gestao/amistosos.h"
+#include "gestao/carreira.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
 
@@ -130,12 +133,8 @@ void tecniconovato(Jogo& jogo, int novato) {
         time_& t = clube(jogo, c);
         if (c == novato || t.divisao != 0 || t.humano || !tecnicovalido(jogo, t.tecnico)) continue;
         const int tecnico = t.tecnico;
-        t.tecnico = -1;
-        clube(jogo, novato).tecnico = tecnico;
-        tecnico_& k = jogo.tecnicos[static_cast<size_t>(tecnico)];
-        k.timeanterior = c;
-        k.time = novato;
-        k.empregado = 1;
+        deixaclube(jogo, c, tecnico);
+        assumeclube(jogo, novato, tecnico);
         return;
     }
 }
@@ -275,9 +274,12 @@ void campeoesestaduais(Jogo& jogo) {
         somaranking(jogo, segundo, 3, 3);
     }
     jogo.estado.competicaoatual = anterior;
-    if (jogo.estado.regional) montaquartadivisao(jogo);
+    if (jogo.estado.regional) {
+        montaquartadivisao(jogo);
+        completatecnicos(jogo);
+    }
     // Leaving the champions screen, a human coach whose club has no national division is
-    // dismissed (coach career rules).
+    // dismissed: the cycle does it once the screen is closed.
 }
 
 void montaquartadivisao(Jogo& jogo) {
@@ -440,6 +442,7 @@ void fimdetemporada(Jogo& jogo) {
     for (tecnico_& t : jogo.tecnicos) t.marcacarreira = 1;
 
     for (int p = 0; p < static_cast<int>(jogo.ligas.size()); ++p) promoverebaixa(jogo, p);
+    completatecnicos(jogo);
 
     jogo.sumulas.clear();
     jogo.artilheiros.clear();
@@ -474,19 +477,17 @@ void fimdetemporada(Jogo& jogo) {
         for (int& t : grupo) t = -1;
     for (tecnico_& t : jogo.tecnicos) t.convite = 0;
 
-    // The national-team tournaments of the new year are drawn here (World Cup, Copa América, Euro).
-
     montatemporada(jogo);
+    // The new year's national-team tournament is drawn once its calendar exists.
+    sorteiaselecoes(jogo);
 }
 
 bool iniciaproximatemporada(Jogo& jogo) {
-    // A human coach whose club starts the season without a division is dismissed here
-    // (coach career rules), except a Brazilian club still in a state group when the 4th
-    // division comes from the states.
+    demitesemdivisao(jogo, true);
     definediaatual(jogo, 1);
     jogo.amistosos.clear();
     jogo.historicoeventos.clear();
-    // The pre-season friendlies are offered to the human coaches here.
+    ofereceamistosospretemporada(jogo);
     jogo.estado.competicaoatual = proximodia(jogo);
     return ajustaprimeirodia(jogo);
 }

@@ -1,5 +1,9 @@
 #include "interface/aplicacao.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 
 #include "competicoes/calendario.h"
@@ -12,6 +16,21 @@
 #include "utils/arquivo.h"
 
 namespace quintaro {
+
+bool instalatraducoes() {
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brasil);
+    static QTranslator* qt = nullptr;
+    if (qt) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(brasil, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    qt = t;
+    return true;
+}
 
 void ligainicio(TelaInicio& inicio, FluxoNovoJogo& novojogo, SessaoJogo& sessao, Telas& telas, const QString& pastajogo) {
     novojogo.defineentrega([&sessao](std::unique_ptr<Jogo> jogo) { sessao.entra(std::move(jogo)); });

@@ -10,6 +10,10 @@ class SessaoJogo;
 class TelaInicio;
 class Telas;
 
+// Qt's own dialogs and buttons in Brazilian Portuguese (the system's Qt translations);
+// false when they are not installed, and the dialogs stay as Qt ships them.
+bool instalatraducoes();
+
 void ligainicio(TelaInicio& inicio, FluxoNovoJogo& novojogo, SessaoJogo& sessao, Telas& telas, const QString& pastajogo);
 
 } // namespace quintaro

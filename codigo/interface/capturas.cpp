@@ -6,18 +6,25 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
+#include "competicoes/selecoes.h"
 #include "dados/telas.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
 #include "interface/telacampeonato.h"
+#include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
+#include "interface/telacaixapostal.h"
+#include "interface/telacarreira.h"
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/teladisputa.h"
@@ -33,16 +40,24 @@
 #include "interface/telarodada.h"
 #include "partida/penaltis.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
+#include "interface/telasmercado.h"
 #include "interface/telasubstituto.h"
 #include "interface/telatatica.h"
 #include "partida/arbitros.h"
+#include "partida/motor.h"
+#include "partida/registros.h"
 
 namespace quintaro {
 
 namespace {
 // Messages are printed, questions get the computer's answer: nothing may block.
 struct TelasCaptura : Telas {
-    void mensagem(const std::string& t) override { std::fprintf(stderr, "mensagem: %s\n", t.c_str()); }
+    void mensagem(const std::string& t) override {
+        std::fprintf(stderr, "mensagem: %s\n", t.c_str());
+        ultima = t;
+    }
+    std::string ultima;
     void erro(const std::string& t) override { std::fprintf(stderr, "erro: %s\n", t.c_str()); }
     // The state champions screen, the first time the season crowns them.
     void campeoesestaduais(Jogo& jogo) override {
@@ -67,6 +82,60 @@ bool esperaate(F cond, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// The market's screens after a season of trading, over no other screen.
+template <class S>
+void capturamercado(Jogo& jogo, S salva) {
+    const int humano = jogo.estado.timeshumanos[0];
+    if (!jogo.clubereal(humano)) return;
+    jogo.estado.timeatual = humano;
+    int outro = -1, meu = -1;
+    for (int c = 0; c < jogo.inicioselecoes() && outro < 0; ++c)
+        if (c != humano && jogo.times[static_cast<size_t>(c)].pais == jogo.times[static_cast<size_t>(humano)].pais &&
+            jogo.times[static_cast<size_t>(c)].divisao == 1)
+            outro = c;
+    for (size_t i = 1; i < jogo.jogadores.size() && meu < 0; ++i)
+        if (jogo.jogadores[i].time == humano) meu = static_cast<int>(i);
+    if (outro < 0 || meu < 0) return;
+    {
+        TelaElencoClube elenco(jogo, outro);
+        elenco.show();
+        elenco.lista()->selectRow(3);
+        salva(&elenco, "18-elenco-outro-clube");
+        const int j = elenco.jogadorselecionado();
+        elenco.fechar();
+        if (j > 0) {
+            TelaOferta oferta(jogo, j, humano);
+            oferta.show();
+            oferta.campo()->setText("1500");
+            salva(&oferta, "19-oferta");
+            oferta.fechar();
+        }
+    }
+    {
+        TelaVenda venda(jogo, meu);
+        venda.show();
+        salva(&venda, "20-venda");
+        venda.fechar();
+        TelaLeilao leilao(jogo, meu, 500000);
+        leilao.show();
+        salva(&leilao, "21-leilao");
+        leilao.fechar();
+    }
+    {
+        TelaTransferencias t(jogo);
+        t.show();
+        salva(&t, "22-ultimas-transferencias");
+        t.fechar();
+        TelaProcurar p(jogo);
+        p.show();
+        p.combo(TelaProcurar::POSICAO)->setCurrentIndex(5);
+        p.opcao(2)->setChecked(true);
+        p.procura();
+        salva(&p, "23-procurar");
+        p.fechar();
+    }
 }
 
 // The penalty, takers and shoot-out screens over the clubs of the round's first
@@ -129,6 +198,96 @@ void capturapenaltis(Jogo& jogo, S salva) {
         esperaate([&] { return !t.isVisible(); }, 5000);
     }
     defineritmopenaltis(100);
+}
+// The post-round screen at its fullest: the selected match's home side made five changes,
+// had a player sent off and both sides were booked often, so the longest player list, a
+// red card and full card lists are on show. The archive is put back as it was afterwards.
+template <class S>
+void capturalistalonga(Jogo& jogo, TelaPosRodada* pos, S salva) {
+    const int s = pos->sumulaselecionada();
+    if (s < 0) return;
+    const size_t trocas = jogo.notassubst.size(), eventos = jogo.historicoeventos.size();
+    const std::vector<notajogo_> notas = jogo.notasjogo;
+    const int casa = jogo.sumulas[static_cast<size_t>(s)].v[sumula::MANDANTE];
+    const int fora = jogo.sumulas[static_cast<size_t>(s)].v[sumula::VISITANTE];
+    std::vector<int> emcampo, banco;
+    for (const notajogo_& n : jogo.notasjogo)
+        if (n.sumula == s && n.time == casa && n.posicao != 1) emcampo.push_back(n.jogador);
+    for (size_t j = 1; j < jogo.jogadores.size() && banco.size() < 5; ++j)
+        if (jogo.jogadores[j].time == casa && std::find(emcampo.begin(), emcampo.end(), static_cast<int>(j)) == emcampo.end() &&
+            jogo.jogadores[j].posicao != 0)
+            banco.push_back(static_cast<int>(j));
+    for (size_t k = 0; k < banco.size() && k + 1 < emcampo.size(); ++k) {
+        notasubst_ t{};
+        t.jogador = banco[k];
+        t.substituto = emcampo[k];
+        t.passo = 100 + 12 * static_cast<int>(k);
+        t.nota = 5.5f;
+        t.sumula = s;
+        t.time = casa;
+        jogo.notassubst.push_back(t);
+    }
+    if (!emcampo.empty()) {
+        for (notajogo_& n : jogo.notasjogo)
+            if (n.sumula == s && n.jogador == emcampo.back()) n.escalado = 0;
+        jogo.historicoeventos.push_back({EV_CARTAO, casa, emcampo.back(), 2, 150, s});
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (static_cast<size_t>(k) < emcampo.size()) jogo.historicoeventos.push_back({EV_CARTAO, casa, emcampo[static_cast<size_t>(k)], 1, 20 + 30 * k, s});
+        for (const notajogo_& n : jogo.notasjogo)
+            if (n.sumula == s && n.time == fora && n.posicao == 2 + k * 5) jogo.historicoeventos.push_back({EV_CARTAO, fora, n.jogador, 1, 40 + 30 * k, s});
+    }
+    TelaPosRodada longa(jogo, pos->legenda());
+    longa.show();
+    salva(&longa, "07b-posrodada-lista-longa-expulsao");
+    longa.hide();
+    jogo.notassubst.resize(trocas);
+    jogo.historicoeventos.resize(eventos);
+    jogo.notasjogo = notas;
+}
+
+// The coach's career screens and the inbox of the first human club.
+template <class S>
+void capturacarreira(Jogo& jogo, S salva) {
+    const int clube = jogo.estado.timeshumanos[0];
+    if (clube < 0) return;
+    {
+        TelaCaixaPostal t(jogo, clube);
+        t.show();
+        if (t.grade()->rowCount() > 0) t.grade()->selectRow(0);
+        salva(&t, "18-caixa-de-emails");
+        t.fechar();
+    }
+    const time_& c = jogo.times[static_cast<size_t>(clube)];
+    const int tecnico = c.tecnico;
+    const std::string nome = tecnico >= 0 ? jogo.tecnicos[static_cast<size_t>(tecnico)].nome.utf8() : std::string();
+    {
+        TelaDemitido t("Demitido!", QString::fromStdString(nome + ", " + c.nome.utf8() + " resolveu lhe demitir," +
+                                                          motivodemissaohumano(c) + "."),
+                       "Para seu lugar foi contratado João Silva", "Espere agora que outro time resolva contrata-lo.");
+        t.show();
+        salva(&t, "19-demitido");
+        t.fechar();
+    }
+    {
+        std::vector<int> convites = ofertasdesempregado(jogo, tecnico, false);
+        TelaConvite t(jogo, tecnico, convites);
+        t.show();
+        salva(&t, "20-convite");
+        t.fechar();
+    }
+    {
+        TelaTecnicosHumanos t(jogo);
+        t.show();
+        salva(&t, "21-tecnicos-humanos");
+        t.fechar();
+    }
+    {
+        TelaContratacoesTecnicos t(jogo);
+        t.show();
+        salva(&t, "22-contratacoes-tecnicos");
+        t.fechar();
+    }
 }
 } // namespace
 
@@ -206,7 +365,24 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         emit sessao.clube()->escalarTime();
         TelaEscalar* esc2 = sessao.escalacao();
         salva(esc2, "05-escalacao");
-        if (esc2) esc2->botaojogar()->click();
+        if (esc2) {
+            // "Jogar >>" with an injured player on the bench: refused, the game says why.
+            jogador_& j = sessao.jogo()->jogadores[static_cast<size_t>(std::max(0, esc2->camisas().jogadores[NUM_TITULARES + 1]))];
+            const data lesao = j.lesaoate;
+            j.lesaoate = sessao.jogo()->dataatual + 9;
+            telas.ultima.clear();
+            esc2->botaojogar()->click();
+            j.lesaoate = lesao;
+            if (sessao.escalacao() == esc2 && !telas.ultima.empty()) {
+                QMessageBox caixa(QMessageBox::Information, "Quintaro 2010", QString::fromStdString(telas.ultima), QMessageBox::Ok, esc2);
+                caixa.show();
+                salva(&caixa, "05a-escalacao-recusada");
+                caixa.hide();
+            } else {
+                salva(nullptr, "05a-escalacao-recusada");
+            }
+            if (sessao.escalacao() == esc2) esc2->botaojogar()->click();
+        }
         espera();
     }
     TelaRodada* r = sessao.rodada();
@@ -240,6 +416,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
     }
     espera();
     salva(sessao.posrodada(), "07-posrodada");
+    if (TelaPosRodada* p = sessao.posrodada()) capturalistalonga(*sessao.jogo(), p, salva);
     if (TelaPosRodada* p = sessao.posrodada()) {
         // The report of the human club's match (the first one selected).
         p->botaorelatorio()->click();
@@ -271,6 +448,17 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         chave = abrechave(*jogo, 4, 1, pai);
         salva(chave, "14-libertadores-2a-fase");
         chave->fechar();
+        capturacarreira(*jogo, salva);
+        {
+            // The friendly screen of the first human club, with a date and an opponent chosen.
+            TelaAmistoso amistoso(*jogo, jogo->estado.timeshumanos[0], false, pai);
+            amistoso.show();
+            amistoso.datas()->setCurrentIndex(0);
+            amistoso.adversarios()->setEnabled(true);
+            amistoso.adversarios()->setCurrentIndex(0);
+            salva(&amistoso, "23-amistoso");
+            amistoso.fechar();
+        }
         // The rest of the season with no screen, then its end.
         if (QWidget* w = sessao.telaatual()) w->hide();
         // The cup's bracket once its final is played (the season end redraws it).
@@ -279,12 +467,22 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         chave = abrechave(*jogo, 2, 0, nullptr);
         salva(chave, "16-tabela-copa-final");
         chave->fechar();
+        // The year's national-team tournament, played by then: its groups and its bracket.
+        if (const int torneio = torneiodoano(*jogo)) {
+            TelaSelecoes selecoes(*jogo, torneio);
+            selecoes.show();
+            salva(&selecoes, "19-selecoes-grupos");
+            selecoes.abas()->setCurrentIndex(1);
+            salva(&selecoes, "20-selecoes-chave");
+            selecoes.fechar();
+        }
         for (int passos = 0; passos < 20000 && jogo->ciclo.etapa != Etapa::fimtemporada; ++passos) avancasemtela(*jogo);
         if (jogo->ciclo.etapa == Etapa::fimtemporada) {
             TelaFimTemporada fim(*jogo);
             fim.show();
             salva(&fim, "17-fim-de-temporada");
             fim.hide();
+            capturamercado(*jogo, salva);
         } else {
             ++falhas;
         }

@@ -23,12 +23,13 @@ DialogoNome::DialogoNome(QWidget* pai) : QDialog(pai) {
     salvar_->setDefault(true);
     salvar_->setEnabled(false);
     l->addWidget(salvar_, 0, Qt::AlignRight);
-    connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.isEmpty()); });
+    // A name of blanks alone would make a file with no name.
+    connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) { salvar_->setEnabled(!t.trimmed().isEmpty()); });
     connect(salvar_, &QPushButton::clicked, this, &QDialog::accept);
     setFixedWidth(380);
 }
 
 void DialogoNome::setTexto(const QString& t) { campo_->setText(t); }
-QString DialogoNome::texto() const { return campo_->text(); }
+QString DialogoNome::texto() const { return campo_->text().trimmed(); }
 
 } // namespace quintaro

@@ -17,7 +17,17 @@ namespace quintaro {
 inline void claro(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(170, 170, 170));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 128, 120));
+    w->setPalette(p);
+}
+
+// An input control (spin box, line edit) drawn as on a light window, so its arrows and
+// text do not take the screen's light text colour and vanish on their light face.
+inline void controleclaro(QWidget* w) {
+    QPalette p = w->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(r, Qt::black);
+    p.setColor(QPalette::Button, QColor(236, 236, 236));
+    p.setColor(QPalette::Base, Qt::white);
     w->setPalette(p);
 }
 

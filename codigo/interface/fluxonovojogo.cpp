@@ -73,6 +73,11 @@ void FluxoNovoJogo::abreescolha() {
         descarta(escolha_);
         abreinicializacao();
     });
+    // Back to the championship: the game being made starts over from its first screen.
+    connect(escolha_, &TelaEscolhaTime::voltar, this, [this] {
+        descarta(escolha_);
+        comeca();
+    });
     escolha_->show();
 }
 

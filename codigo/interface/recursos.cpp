@@ -38,6 +38,7 @@ void Recursos::carrega(const QString& pastajogo) {
 
 void Recursos::tocasom(const QString& alias) {
     if (!somligado_) return;
+    if (aotocar_) aotocar_(alias);
     QSoundEffect* s = sons_.value(alias, nullptr);
     if (!s) return;
     s->stop();  // restart from the beginning even while still playing

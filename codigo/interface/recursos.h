@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -33,6 +34,8 @@ public:
     void ligasom(bool ligado) { somligado_ = ligado; }
     bool somligado() const { return somligado_; }
     bool temsom(const QString& alias) const { return sons_.contains(alias); }
+    // Told of every sound started while the switch is on (tests and captures listen).
+    void defineaotocar(std::function<void(const QString&)> f) { aotocar_ = std::move(f); }
 
 private:
     Recursos() = default;
@@ -41,6 +44,7 @@ private:
     QHash<QString, QPixmap> icones_;
     QHash<QString, QSoundEffect*> sons_;
     bool somligado_ = true;
+    std::function<void(const QString&)> aotocar_;
 };
 
 } // namespace quintaro

@@ -124,7 +124,8 @@ void RotuloHtml::relayout() {
             Pedaco p;
             p.texto = w;
             p.fonte = f;
-            p.cor = pilha.back().cor;
+            // A disabled label is dimmed whatever colours its mark-up names.
+            p.cor = isEnabled() ? pilha.back().cor : QColor(140, 140, 140);
             p.sombra = sombra;
             p.sublinhado = sublinhado;
             p.x = x;

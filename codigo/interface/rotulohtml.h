@@ -16,6 +16,9 @@ namespace quintaro {
 QColor corpornome(const QString& nome, const QColor& padrao = Qt::black);
 // A club colour stored as 0x00BBGGRR.
 QColor corbgr(int32_t bgr);
+// Text the screen did not compose (a typed name, a club or player name from a file), made
+// safe to place inside mark-up: it reads exactly as typed, tags and all.
+inline QString literal(const QString& texto) { return texto.toHtmlEscaped(); }
 
 class RotuloHtml : public QWidget {
     Q_OBJECT
@@ -28,6 +31,7 @@ public:
     // The text without its mark-up, as a reader sees it.
     QString textoSimples() const;
     void setCorPadrao(const QColor& c);
+    QColor corPadrao() const { return corpadrao_; }
     void setSombra(int deslocamento) { sombra_ = deslocamento; update(); }
     void setQuebraLinha(bool q) { quebra_ = q; relayout(); }
     void setAlinhamento(Qt::Alignment a) { alinhamento_ = a; update(); }

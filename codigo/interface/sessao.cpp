@@ -1,6 +1,8 @@
 #include "interface/sessao.h"
 
 #include "dados/telas.h"
+#include "dados/jogosalvo.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "interface/recursos.h"
 #include "interface/telaclube.h"
@@ -21,6 +23,8 @@ void SessaoJogo::entra(std::unique_ptr<Jogo> jogo) {
     if (!jogo_) return;
     jogo_->telas = &telas_;
     Recursos::instancia().ligasom(jogo_->estado.opsom != 0);
+    // A game just begun or loaded has nothing unsaved yet.
+    if (jogo_->diasalvo < 0) marcasalvo(*jogo_);
     entranojogo(*jogo_);
     mostra();
 }
@@ -60,7 +64,11 @@ void SessaoJogo::mostra() {
                 escalartime(*jogo_);
                 mostra();
             });
-            connect(t, &TelaClube::sairDoJogo, this, [this] { sai(); });
+            connect(t, &TelaClube::sairDoJogo, this, [this] { pedesaida(); });
+            connect(t, &TelaClube::seDemitiu, this, [this] {
+                sedemiteepassaavez(*jogo_);
+                mostra();
+            });
             atual_ = t;
             break;
         }
@@ -68,6 +76,10 @@ void SessaoJogo::mostra() {
             auto* t = new TelaEscalar(jogo, p.clube);
             t->definejogar([this](const TelaEscalacao& tela) { return jogar(*jogo_, tela); });
             connect(t, &TelaEscalar::confirmada, this, [this] { mostra(); });
+            connect(t, &TelaEscalar::voltar, this, [this] {
+                voltaraoclube(*jogo_);
+                mostra();
+            });
             atual_ = t;
             break;
         }
@@ -96,6 +108,13 @@ void SessaoJogo::mostra() {
         }
     }
     atual_->show();
+}
+
+void SessaoJogo::pedesaida() {
+    // Days played since the last save would be lost: offer to save first. A save that is
+    // cancelled or fails keeps the game open.
+    if (jogo_ && diasnaosalvos(*jogo_) && telas_.confirma(PERGUNTA_SALVAR_SAIR) && !salvajogo(*jogo_)) return;
+    sai();
 }
 
 void SessaoJogo::sai() {

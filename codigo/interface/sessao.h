@@ -19,6 +19,8 @@ class TelaRodada;
 class TelaPosRodada;
 class TelaFimTemporada;
 
+inline constexpr const char* PERGUNTA_SALVAR_SAIR = "Deseja salvar o jogo antes de sair?";
+
 class SessaoJogo : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
     // Shows the screen of the cycle's current resting point.
     void mostra();
     void fechaatual();
+    // "Sair do jogo": asks to save first when days were played since the last save.
+    void pedesaida();
     void sai();
 
     Telas& telas_;

@@ -109,6 +109,7 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
     humanos_->setRange(1, MAX_HUMANOS);
     humanos_->setValue(1);
     humanos_->setMinimumWidth(60);
+    controleclaro(humanos_);
     linhahumanos->addWidget(humanos_);
     linhahumanos->addStretch();
     direita->addLayout(linhahumanos);

@@ -17,6 +17,8 @@ namespace {
 QLabel* valor(QWidget* pai) {
     auto* l = new QLabel(pai);
     l->setStyleSheet("color: white; font-weight: bold;");
+    // Names typed by a person: shown as typed, never as rich text.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 QLabel* titulo(const QString& t, QWidget* pai) {
@@ -29,6 +31,8 @@ QLabel* titulo(const QString& t, QWidget* pai) {
 TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pai), jogo_(jogo), telas_(telas) {
     setWindowTitle("Carregar Jogo Salvo");
     setObjectName("Carregar jogo");
+    // Opened over the start screen: Escape leaves it as "Cancelar" does.
+    setFechavel(true);
     auto* geral = new QHBoxLayout(this);
     lista_ = new QListWidget(this);
     lista_->setObjectName("nxarquivo");

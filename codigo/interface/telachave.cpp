@@ -87,6 +87,7 @@ TelaChave::TelaChave(Jogo& jogo, int codigo, int alvo, QWidget* pai) : TelaBase(
         f.setBold(true);
         f.setPointSize(12);
         campeao_->setFont(f);
+        campeao_->setTextFormat(Qt::PlainText);
         campeao_->setText(nomeclube(jogo_, final->vencedor));
         campeao_->setStyleSheet(QString("QLabel { background: %1; color: %2; border: 2px solid %2; }")
                                     .arg(corbgr(t.cor).name(), corbgr(t.cortexto).name()));

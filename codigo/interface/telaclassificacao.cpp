@@ -1,4 +1,5 @@
 #include "interface/telaclassificacao.h"
+#include "interface/telasmercado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -123,13 +124,19 @@ void TelaClassificacao::limpa() {
 
 QTableWidget* TelaClassificacao::novatabela(const QString& titulo, const std::vector<timesort_>& linhas, int liga,
                                             int divisao, int linha, int coluna, int altura) {
+    // Heading and table in one block, so the heading stays right above its table however
+    // tall the neighbouring tables are.
+    auto* bloco = new QWidget(area_);
+    auto* vb = new QVBoxLayout(bloco);
+    vb->setContentsMargins(0, 0, 0, 0);
+    vb->setSpacing(2);
     if (!titulo.isEmpty()) {
-        auto* r = new RotuloHtml("<shad><b>" + titulo.toHtmlEscaped() + "</b></shad>", area_);
+        auto* r = new RotuloHtml("<shad><b>" + literal(titulo) + "</b></shad>", bloco);
         r->setCorPadrao(Qt::white);
-        grade_->addWidget(r, 2 * linha, coluna);
+        vb->addWidget(r);
         titulostabelas_ << titulo;
     }
-    auto* t = gradeleitura(area_, {"", "", "Time", "PG", "J", "V", "E", "D", "GP", "GC", "SG"});
+    auto* t = gradeleitura(bloco, {"", "", "Time", "PG", "J", "V", "E", "D", "GP", "GC", "SG"});
     const char* dicas[8] = {"Pontos ganhos", "Jogos", "Vitórias", "Empates", "Derrotas", "Gols pró", "Gols contra", "Saldo gols"};
     for (int c = PG; c <= SG; ++c) t->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(dicas[c - PG]));
     t->setColumnWidth(LUGAR, 34);
@@ -150,12 +157,18 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, const std::ve
         poe(LUGAR, q(l.colocacao));
         poe(ESCUDO, {})->setIcon(iconeescudo(jogo_, l.time));
         QTableWidgetItem* nome = poe(TIME, nomeclube(jogo_, l.time));
+        nome->setData(Qt::UserRole, l.time);
+        nome->setToolTip("Duplo clique: ver o elenco");
         if (liga >= 0) nome->setBackground(corzona(zonadivisao(jogo_, liga, divisao, i + 1)));
         const int valores[8] = {l.pg, l.j, l.v, l.e, l.d, l.gp, l.gc, l.sg};
         for (int c = PG; c <= SG; ++c) poe(c, QString::number(valores[c - PG]));
     }
     t->setFixedHeight(std::min(altura, t->horizontalHeader()->height() + 20 * static_cast<int>(linhas.size()) + 4));
-    grade_->addWidget(t, 2 * linha + 1, coluna);
+    connect(t, &QTableWidget::cellDoubleClicked, this, [this, t](int r, int) {
+        if (const QTableWidgetItem* it = t->item(r, TIME)) abreelencoclube(jogo_, it->data(Qt::UserRole).toInt(), this);
+    });
+    vb->addWidget(t);
+    grade_->addWidget(bloco, linha, coluna, Qt::AlignTop | Qt::AlignLeft);
     tabelas_ << t;
     return t;
 }

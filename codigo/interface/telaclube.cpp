@@ -1,7 +1,6 @@
 #include "interface/telaclube.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,10 +28,17 @@
 #include "dados/elenco.h"
 #include "dados/jogosalvo.h"
 #include "dados/vocabulario.h"
+#include "gestao/mercado.h"
 #include "gestao/painelclube.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
+#include "interface/telacores.h"
+#include "interface/telacaixapostal.h"
+#include "interface/telacarreira.h"
+#include "gestao/caixapostal.h"
+#include "interface/telasmercado.h"
 #include "interface/textoqt.h"
 #include "partida/arbitros.h"
 #include "utils/data.h"
@@ -71,6 +78,7 @@ public:
         r.setWidth(r.width() * v / 100);
         p->fillRect(r.adjusted(1, 1, 0, 0), cor_);
     }
+    QColor cor() const { return cor_; }
 
 private:
     QColor cor_;
@@ -142,9 +150,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lista_->verticalHeader()->setDefaultSectionSize(20);
     const int larguras[NUM_COLUNAS] = {0, 28, 24, 22, 170, 40, 32, 70, 80, 70, 30, 70, 30, 26};
     for (int c = 1; c < NUM_COLUNAS; ++c) lista_->setColumnWidth(c, larguras[c]);
-    QColor corbarra = corbgr(t.cor);
-    if (corbarra.red() > 230 && corbarra.green() > 230 && corbarra.blue() > 230) corbarra = texto;
-    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corbarra, this));
+    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
     // Only "P", "Salário" and "Passe" re-sort the list.
     lista_->horizontalHeader()->setSectionsClickable(true);
     connect(lista_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -183,8 +189,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     botoes->addWidget(contrato_, 0, 1);
     botoes->addWidget(aposentar_, 1, 0);
     botoes->addWidget(numero_, 1, 1);
-    // Selling, contracts and retirement open screens of their own, added with their rules.
-    vender_->hide();
+    // Contracts and retirement open screens of their own, added with their rules.
     contrato_->hide();
     aposentar_->hide();
     lj->addStretch();
@@ -195,6 +200,25 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     painel_->addWidget(confrontos_);
     direita->addWidget(painel_, 2);
     connect(numero_, &QPushButton::clicked, this, [this] { escolhenumerodialogo(); });
+    // The squad menu: the market's loan items.
+    lista_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lista_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex i = lista_->indexAt(p);
+        if (!i.isValid()) return;
+        QMenu menu(this);
+        acoesmercadoelenco(&menu, jogo_, jogadordalinha(i.row()), this, [this] { atualiza(); });
+        if (!menu.isEmpty()) menu.exec(lista_->viewport()->mapToGlobal(p));
+    });
+    connect(vender_, &QPushButton::clicked, this, [this] {
+        if (selecionado_ <= 0) return;
+        if (jogo_.jogadores[static_cast<size_t>(selecionado_)].avenda) {
+            retiradalista(jogo_, selecionado_);
+        } else {
+            TelaVenda venda(jogo_, selecionado_, this);
+            venda.exec();
+        }
+        atualiza();
+    });
 
     auto* proximo = new QWidget(this);
     auto* lp = new QGridLayout(proximo);
@@ -235,6 +259,8 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     direita->addWidget(escalar_);
     meio->addLayout(direita, 2);
     geral->addLayout(meio, 1);
+    aviso_ = rotulo(this, texto, 14, true);
+    aviso_->hide();
     atualiza();
 }
 
@@ -243,7 +269,11 @@ void TelaClube::montabarra() {
     QAction* salvar = opcoes->addAction("Salvar jogo");
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
+    QAction* amistosos = opcoes->addAction("Jogos Amistosos");
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
     QAction* sair = opcoes->addAction("Sair do jogo");
+    montacarreira(opcoes, sair);
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
     QAction* sobre = opcoes->addAction("Sobre o jogo");
     connect(sobre, &QAction::triggered, this, [this] {
@@ -254,6 +284,7 @@ void TelaClube::montabarra() {
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
+    addAction(amistosos);
     montabarracompeticoes();
 }
 
@@ -280,7 +311,7 @@ void TelaClube::montatopo(QWidget* pai) {
     noticias_->setToolTip("Abrir caixa de emails (F7)");
     centro->addWidget(data_);
     centro->addWidget(caixa_);
-    centro->addWidget(noticias_);
+    centro->addWidget(botaocaixapostal(pai, noticias_, [this] { abrecaixapostal(); }));
     topo->addLayout(centro, 1);
     auto* confianca = new QFormLayout;
     diretoria_ = new QProgressBar(pai);
@@ -314,16 +345,15 @@ void TelaClube::atualiza() {
     jogo_.estado.tecnicoatual = t.tecnico;
     const QPixmap crest(q(escudo(jogo_, clube_)));
     escudo_->setPixmap(crest.isNull() ? QPixmap() : crest.scaled(76, 76, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    nome_->setText("<shad>" + q(t.nome.utf8()) + "</shad>");
+    nome_->setText("<shad>" + literal(q(t.nome.utf8())) + "</shad>");
     const std::string tecnico = t.tecnico >= 0 && t.tecnico < static_cast<int>(jogo_.tecnicos.size())
                                     ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
                                     : std::string();
-    tecnico_->setText("<shad>Téc: " + q(tecnico) + "</shad>");
+    tecnico_->setText("<shad>Téc: " + literal(q(tecnico)) + "</shad>");
     data_->setText("<shad>" + q(textodata(jogo_.dataatual)) + "</shad>");
     divisao_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + "</shad>");
     caixa_->setText("<shad>$ " + q(textodinheiro(reais(t.caixa))) + "</shad>");
-    const std::string noticias = textonoticias(noticiasnaolidas(jogo_, clube_));
-    noticias_->setText("<shad>" + q(noticias.empty() ? "Sem novas notícias" : noticias) + "</shad>");
+    noticias_->setText("<shad>" + textonaolidas(naolidas(jogo_, clube_)) + "</shad>");
     diretoria_->setValue(std::max(0, t.confdiretoria));
     torcida_->setValue(std::max(0, t.conftorcida));
     moral_->setPixmap(picturamoral(t.moralelenco == 0 ? 3 : t.moralelenco));
@@ -420,7 +450,7 @@ void TelaClube::mostrajogador() {
     }
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(selecionado_)];
     const int tipo = std::clamp(jogo_.estado.competicaoatual, 0, NUM_COMPETICOES - 1);
-    QString nome = (j.camisa > 0 ? QString::number(j.camisa) + " - " : QString()) + q(j.nome.utf8()) + " (" +
+    QString nome = (j.camisa > 0 ? QString::number(j.camisa) + " - " : QString()) + literal(q(j.nome.utf8())) + " (" +
                    QChar(letraposicao(j.posicao)) + ")";
     jognome_->setText("<shad>" + nome + "</shad>");
     QString caracteristicas = q(std::string(nomehabilidade(j.habilidade1)));
@@ -432,7 +462,8 @@ void TelaClube::mostrajogador() {
                        "<br>Características: " + caracteristicas + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");
     jogcontrato_->setText("<shad>Contrato: " + q(contratojogador(jogo_, selecionado_)) + "</shad>");
-    vender_->setEnabled(podevender(jogo_, selecionado_));
+    vender_->setText(j.avenda ? "Retirar da lista de venda" : "vender");
+    vender_->setEnabled(j.avenda || podevender(jogo_, selecionado_));
     contrato_->setEnabled(podeproporcontrato(jogo_, selecionado_));
     aposentar_->setEnabled(podeaposentar(jogo_, selecionado_));
 }
@@ -450,19 +481,19 @@ void TelaClube::mostraproximo() {
     }
     const QPixmap crest(q(escudo(jogo_, p.adversario)));
     escudoadv_->setPixmap(crest.isNull() ? QPixmap() : crest.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    advnome_->setText("<shad>" + q(p.adversariotexto) + "</shad>");
-    competicao_->setText("<shad>" + q(p.competicao) + "</shad>");
-    local_->setText("<shad>" + q(p.local) + "</shad>");
+    advnome_->setText("<shad>" + literal(q(p.adversariotexto)) + "</shad>");
+    competicao_->setText("<shad>" + literal(q(p.competicao)) + "</shad>");
+    local_->setText("<shad>" + literal(q(p.local)) + "</shad>");
     const Confrontos c = confrontos(jogo_, clube_, p.adversario);
     const std::string nossos = jogo_.times[static_cast<size_t>(clube_)].nome.utf8();
     const std::string deles = jogo_.times[static_cast<size_t>(p.adversario)].nome.utf8();
     auto linha = [](const std::string& nome, int v, int d, int gp, int gc) {
-        return q(nome) + ": V " + QString::number(v) + "  D " + QString::number(d) + "  GP " + QString::number(gp) +
+        return literal(q(nome)) + ": V " + QString::number(v) + "  D " + QString::number(d) + "  GP " + QString::number(gp) +
                "  GC " + QString::number(gc);
     };
-    confrontos_->setText("<shad><b>" + q(c.titulo) + "</b><br>" +
+    confrontos_->setText("<shad><b>" + literal(q(c.titulo)) + "</b><br>" +
                          linha(nossos, c.vitorias[0], c.vitorias[1], c.gols[0], c.gols[1]) + "<br>" +
-                         linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + q(c.ultimojogo) +
+                         linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + literal(q(c.ultimojogo)) +
                          "</shad>");
 }
 
@@ -490,7 +521,9 @@ void TelaClube::escolhenumerodialogo() {
     QDialog d(this);
     d.setWindowTitle("Escolher número");
     auto* l = new QFormLayout(&d);
-    l->addRow(new QLabel(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), &d));
+    auto* quem = new QLabel(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), &d);
+    quem->setTextFormat(Qt::PlainText);
+    l->addRow(quem);
     auto* numeros = new QComboBox(&d);
     numeros->setObjectName("numero");
     numeros->addItem("Sem número");
@@ -515,17 +548,68 @@ void TelaClube::escolhenumerodialogo() {
 
 void TelaClube::corestime() {
     time_& t = jogo_.times.at(static_cast<size_t>(clube_));
-    const QColor principal = QColorDialog::getColor(corbgr(t.cor), this, "Cor principal:");
-    if (!principal.isValid()) return;
-    const QColor secundaria = QColorDialog::getColor(corbgr(t.cortexto), this, "Cor secundária:");
-    if (!secundaria.isValid()) return;
+    TelaCores tela(corbgr(t.cor), corbgr(t.cortexto), this);
+    if (tela.exec() != QDialog::Accepted) return;
     auto bgr = [](const QColor& c) { return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16)); };
-    t.cor = bgr(principal);
-    t.cortexto = bgr(secundaria);
+    const int32_t cor = bgr(tela.principal()), texto = bgr(tela.secundaria());
+    if (cor == t.cor && texto == t.cortexto) return;
+    const QColor antigo = corbgr(t.cortexto);
+    t.cor = cor;
+    t.cortexto = texto;
+    // Everything painted in the club's colours follows: texts, energy bars, background.
+    for (RotuloHtml* r : findChildren<RotuloHtml*>())
+        if (r->corPadrao() == antigo) r->setCorPadrao(corbgr(texto));
+    QAbstractItemDelegate* anterior = lista_->itemDelegateForColumn(ENERGIA);
+    lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
+    delete anterior;
+    lista_->viewport()->update();
     update();
 }
 
-void TelaClube::salvar() { salvajogo(jogo_); }
+QColor TelaClube::corenergia() const {
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    const QColor c = corbgr(t.cor);
+    return c.red() > 230 && c.green() > 230 && c.blue() > 230 ? corbgr(t.cortexto) : c;
+}
+
+QColor TelaClube::cortexto() const { return nome_->corPadrao(); }
+
+QColor TelaClube::corbarras() const {
+    const auto* d = dynamic_cast<const DelegadoEnergia*>(lista_->itemDelegateForColumn(ENERGIA));
+    return d ? d->cor() : QColor();
+}
+
+
+void TelaClube::salvar() {
+    if (!salvajogo(jogo_)) return;
+    // A short note that the game is saved, gone after a moment.
+    aviso_->setText("<shad><b>Jogo salvo</b></shad>");
+    aviso_->resize(aviso_->sizeHint());
+    aviso_->move(width() - aviso_->width() - 24, height() - aviso_->height() - 70);
+    aviso_->raise();
+    aviso_->show();
+    QTimer::singleShot(2500, aviso_, [r = aviso_] {
+        r->hide();
+        r->setText({});
+    });
+}
+
+QString TelaClube::textoaviso() const { return aviso_->isVisible() ? aviso_->textoSimples() : QString(); }
+
+void TelaClube::showEvent(QShowEvent* e) {
+    TelaBase::showEvent(e);
+    // The keys must work at once, also when the screen replaces a hidden one (a loaded game).
+    activateWindow();
+    raise();
+    lista_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TelaClube::abreamistosos() {
+    const int clube = jogo_.estado.timeatual >= 0 ? jogo_.estado.timeatual : clube_;
+    TelaAmistoso t(jogo_, clube, false, this);
+    t.exec();
+    atualiza();
+}
 
 void TelaClube::paintEvent(QPaintEvent*) {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
@@ -540,6 +624,14 @@ void TelaClube::paintEvent(QPaintEvent*) {
 void TelaClube::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) {
         salvar();
+        return;
+    }
+    if (e->key() == Qt::Key_F7) {
+        abrecaixapostal();
+        return;
+    }
+    if (e->key() == Qt::Key_F9) {
+        abreamistosos();
         return;
     }
     TelaBase::keyPressEvent(e);

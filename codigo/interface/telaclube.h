@@ -1,5 +1,6 @@
 #pragma once
 // The club screen: the hub between two match days.
+#include <QColor>
 #include <QWidget>
 
 #include "interface/telabase.h"
@@ -46,16 +47,29 @@ public:
     QPushButton* botaonumero() const { return numero_; }
     QPushButton* botaoconfrontos() const { return botaoconfrontos_; }
     QString textoconfrontos() const;
+    // The club's colours as painted now: the texts and the energy bars.
+    QColor cortexto() const;
+    QColor corbarras() const;
+    // "Cores do time": the colours screen; "OK" repaints the whole screen in the new colours.
+    void corestime();
     // The referee picture of the next match: hint "Árbitro: " + name; opens the referee window.
     QToolButton* botaoarbitro() const { return arbitro_; }
+    // The short note after a save ("Jogo salvo"); empty once it has gone.
+    QString textoaviso() const;
+    // The inbox (F7) and the unread line of the header, refreshed when the inbox closes.
+    void abrecaixapostal();
+    QString textonoticias() const;
 
 signals:
     void escalarTime();
     void sairDoJogo();
+    // "Se demitir", once the coach has confirmed it.
+    void seDemitiu();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void montatopo(QWidget* pai);
@@ -67,8 +81,10 @@ private:
     void mostraproximo();
     void mostraconfrontos(bool mostrar);
     void escolhenumerodialogo();
-    void corestime();
+    QColor corenergia() const;
     void salvar();
+    // "Jogos Amistosos" (F9): the friendly screen of the coach in turn.
+    void abreamistosos();
 
     Jogo& jogo_;
     int clube_;
@@ -76,6 +92,7 @@ private:
     QToolBar* barra_;
     QLabel* escudo_;
     RotuloHtml *nome_, *tecnico_, *data_, *divisao_, *caixa_, *noticias_, *numjogadores_;
+    void montacarreira(QMenu* opcoes, QAction* antesde);
     QProgressBar *diretoria_, *torcida_;
     QLabel* moral_;
     QTableWidget* lista_;
@@ -85,6 +102,7 @@ private:
     RotuloHtml *advnome_, *competicao_, *local_, *confrontos_;
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
+    RotuloHtml* aviso_ = nullptr;
     void mostraarbitro();
 };
 

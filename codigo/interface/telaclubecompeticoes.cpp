@@ -5,12 +5,16 @@
 #include <QToolBar>
 
 #include "competicoes/quadros.h"
+#include "competicoes/selecoes.h"
 #include "dados/jogo.h"
 #include "dados/vocabulario.h"
 #include "interface/telachave.h"
 #include "interface/telaclassificacao.h"
 #include "interface/telaclube.h"
+#include "interface/telasmercado.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
@@ -42,6 +46,12 @@ void TelaClube::montabarracompeticoes() {
         abrechave(jogo_, matamataemandamento(jogo_, 4) ? 4 : 6, continente, this);
     });
 
+    // The year's national-team tournament: its groups and bracket.
+    const int torneio = torneiodoano(jogo_);
+    QAction* selecoes = jogos->addAction("Tabela " + q(nometorneio(torneio)));
+    selecoes->setVisible(torneio != 0 && e.faseselecoes >= 1);
+    connect(selecoes, &QAction::triggered, this, [this] { abreselecoes(jogo_, this); });
+
     auto* acaojogos = barra_->addAction("Tabela de jogos");
     acaojogos->setToolTip("Tabela de jogos");
     acaojogos->setObjectName("tabeladejogos");
@@ -54,6 +64,15 @@ void TelaClube::montabarracompeticoes() {
     classificacao->setShortcut(Qt::Key_F5);
     connect(classificacao, &QAction::triggered, this, [this] { abreclassificacao(jogo_, jogo_.estado.competicaoatual, this); });
     addAction(classificacao);
+
+    auto* mercado = new QMenu(this);
+    connect(mercado->addAction("Procurar"), &QAction::triggered, this, [this] { abreprocurar(jogo_, this); });
+    connect(mercado->addAction("Últimas transferências"), &QAction::triggered, this,
+            [this] { abretransferencias(jogo_, this); });
+    auto* acaomercado = barra_->addAction("Mercado");
+    acaomercado->setObjectName("mercado");
+    acaomercado->setMenu(mercado);
+    connect(acaomercado, &QAction::triggered, this, [mercado] { mercado->exec(QCursor::pos()); });
 }
 
 } // namespace quintaro

@@ -34,6 +34,7 @@ QString nomejogador(const Jogo& jogo, int j) {
 }
 
 void estilizaclube(QLabel* l, const Jogo& jogo, int clube) {
+    l->setTextFormat(Qt::PlainText);
     l->setText(nomede(jogo, clube));
     if (clube < 0 || static_cast<size_t>(clube) >= jogo.times.size()) return;
     const time_& t = jogo.times[static_cast<size_t>(clube)];

@@ -39,17 +39,6 @@ constexpr QPoint CENTROS[campo::NUM_CODIGOS + 1] = {
     {340, 75},  {270, 135}, {200, 135}, {130, 135},           // 18 right forward, 19..21
     {270, 70},  {200, 70},  {130, 70},  {60, 75}};            // 22..24, 25 left forward
 
-std::string nomecurto(const std::string& nome, const QFontMetrics& fm) {
-    if (fm.horizontalAdvance(q(nome)) <= 55) return nome;
-    const size_t espaco = nome.find(' ');
-    if (espaco == std::string::npos || espaco + 1 >= nome.size()) return nome;
-    // First word, a blank and the first letter of the next word.
-    size_t fim = espaco + 1;
-    const unsigned char c = static_cast<unsigned char>(nome[fim]);
-    fim += c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : 3;
-    return nome.substr(0, espaco + 1) + nome.substr(espaco + 1, fim - espaco - 1) + ".";
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- pitch
@@ -116,7 +105,7 @@ void CampoEscalacao::paintEvent(QPaintEvent*) {
         // Bench shirts stand 55 pixels apart: their names must not run into each other.
         const int folga = slot > NUM_TITULARES ? 2 : 14;
         const QRect faixa(r.left() - folga, r.bottom() - 16, r.width() + 2 * folga, 11);
-        const QString nome = p.fontMetrics().elidedText(rot.section('\n', 0, 0), Qt::ElideRight, faixa.width());
+        const QString nome = nomecurto(rot.section('\n', 0, 0), p.fontMetrics(), faixa.width());
         if (!nome.isEmpty()) {
             const int w = p.fontMetrics().horizontalAdvance(nome) + 4;
             p.fillRect(QRect(faixa.center().x() - w / 2, faixa.top(), w, faixa.height()), QColor(0, 0, 0, 120));
@@ -209,7 +198,8 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     auto* geral = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
     salvar_ = new QCheckBox("Salvar escalação", this);
-    salvar_->setStyleSheet("color: white;");
+    // A palette, not a style sheet: the platform draws its own clear tick.
+    claro(salvar_);
     salvar_->setChecked(jogo_.estado.opescalacao != 0);
     connect(salvar_, &QCheckBox::toggled, this, [this](bool v) {
         jogo_.estado.opescalacao = v;
@@ -224,7 +214,7 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->verticalHeader()->setDefaultSectionSize(19);
-    const int larguras[7] = {20, 150, 24, 160, 30, 55, 70};
+    const int larguras[7] = {20, 168, 24, 150, 30, 55, 70};
     for (int c = 0; c < 7; ++c) lista_->setColumnWidth(c, larguras[c]);
     lista_->horizontalHeader()->setStretchLastSection(true);
     lista_->setMinimumWidth(540);
@@ -288,20 +278,25 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     jogar_->setFont(fj);
     jogar_->setMinimumHeight(40);
     connect(jogar_, &QPushButton::clicked, this, [this] { jogar(); });
-    direita->addWidget(jogar_);
+    voltar_ = new QPushButton("<< Voltar", this);
+    voltar_->setMinimumHeight(40);
+    connect(voltar_, &QPushButton::clicked, this, [this] { emit voltar(); });
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(voltar_);
+    botoes->addWidget(jogar_, 1);
+    direita->addLayout(botoes);
     geral->addLayout(direita);
 
     // The stored line-up when the coach keeps one, otherwise the usual 4-4-2.
+    // A player just bought keeps his mark until the line-up is confirmed: he sits this match out.
     if (!(jogo_.estado.opescalacao && carregaescalacaosalva(jogo_, clube_, tela_))) tela_ = selecaoautomatica(jogo_, clube_, 4);
-    for (size_t i = 1; i < jogo_.jogadores.size(); ++i)
-        if (jogo_.jogadores[i].time == clube_) jogo_.jogadores[i].marcatransferencia = 0;
     atualiza();
 }
 
 QString TelaEscalar::rotulocamisa(int slot) const {
     const int j = tela_.jogadores[slot];
     QString nome;
-    if (j > 0) nome = q(nomecurto(jogo_.jogadores[static_cast<size_t>(j)].nome.utf8(), QFontMetrics(font())));
+    if (j > 0) nome = nomecurto(q(jogo_.jogadores[static_cast<size_t>(j)].nome.utf8()), QFontMetrics(font()), 55);
     QString rotulo;
     if (slot <= NUM_TITULARES) rotulo = q(rotulocodigo(tela_.codigos[slot]));
     else if (j > 0) rotulo = QChar(letraposicao(jogo_.jogadores[static_cast<size_t>(j)].posicao));
@@ -405,9 +400,19 @@ void TelaEscalar::preenchelista() {
     }
 }
 
+int TelaEscalar::linhadojogador(int jogador) const {
+    for (int l = 0; l < lista_->rowCount(); ++l)
+        if (const QTableWidgetItem* it = lista_->item(l, 0); it && it->data(Qt::UserRole).toInt() == jogador) return l;
+    return -1;
+}
+
 void TelaEscalar::jogar() {
     const bool ok = jogarfn_ ? jogarfn_(tela_) : confirmaescalacao(jogo_, clube_, tela_);
-    if (!ok) return;
+    if (!ok) {
+        // Refused for a player who cannot play: he is picked out in the list.
+        if (const int s = slotindisponivel(jogo_, tela_)) lista_->selectRow(linhadojogador(tela_.jogadores[s]));
+        return;
+    }
     fechar(QDialog::Accepted);
     emit confirmada();
 }

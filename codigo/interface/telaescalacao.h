@@ -28,6 +28,7 @@ public:
     QTableWidget* lista() const { return lista_; }
     QComboBox* formacoes() const { return formacoes_; }
     QPushButton* botaojogar() const { return jogar_; }
+    QPushButton* botaovoltar() const { return voltar_; }
     CampoEscalacao* campo() const { return campo_; }
 
     // What a drop does; `origem` is the screen slot dragged (0 when the player comes from the list).
@@ -40,12 +41,16 @@ public:
     // "improvisado como" hint of a pitch slot, empty when the player plays in his own group.
     QString dicaimproviso(int slot) const;
     QString rotulocamisa(int slot) const;
+    // Row of a player in the squad list, -1 when he is not there.
+    int linhadojogador(int jogador) const;
     // What "Jogar >>" runs with the line-up (the cycle's `jogar`); false keeps the screen.
     // Unset, the line-up is only confirmed.
     void definejogar(std::function<bool(const TelaEscalacao&)> f) { jogarfn_ = std::move(f); }
 
 signals:
     void confirmada();
+    // "<< Voltar": back to the club screen without playing.
+    void voltar();
 
 private:
     void atualiza();
@@ -60,6 +65,7 @@ private:
     QComboBox *formacoes_, *estilo_, *marcacao_, *foco_, *capitao_, *batedor_;
     QCheckBox* salvar_;
     QPushButton* jogar_;
+    QPushButton* voltar_;
     std::function<bool(const TelaEscalacao&)> jogarfn_;
 };
 

@@ -97,6 +97,9 @@ TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas,
     geral->addStretch();
 
     auto* botoes = new QHBoxLayout;
+    voltar_ = new QPushButton("<< Voltar", this);
+    connect(voltar_, &QPushButton::clicked, this, [this] { emit voltar(); });
+    botoes->addWidget(voltar_);
     botoes->addStretch();
     escolher_ = new QPushButton(this);
     escolher_->setDefault(true);

@@ -28,6 +28,7 @@ public:
     QComboBox* paises() const { return paises_; }
     QLabel* legendavez() const { return vezlegenda_; }
     QPushButton* botaoescolher() const { return escolher_; }
+    QPushButton* botaovoltar() const { return voltar_; }
     // Drop-down variant: the list of division d (0-based) and its heading.
     QComboBox* lista(int d) const { return listas_[static_cast<size_t>(d)]; }
     QString cabecalho(int d) const;
@@ -40,6 +41,8 @@ public:
 
 signals:
     void escolhaconcluida();
+    // "<< Voltar": back to the championship screen.
+    void voltar();
 
 private:
     void montaliga();
@@ -59,6 +62,7 @@ private:
     QLabel* paisesrotulo_;
     QLabel* vezlegenda_;
     QPushButton* escolher_;
+    QPushButton* voltar_;
     std::vector<QComboBox*> listas_;
     std::vector<QLabel*> cabecalhos_;
     QWidget* colunas_ = nullptr;

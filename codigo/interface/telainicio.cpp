@@ -16,10 +16,11 @@ namespace quintaro {
 
 namespace {
 constexpr QSize TAMANHO(600, 400);
-// Clickable rectangles of the start picture (left, top, right, bottom), in entry order.
+// Clickable rectangles of the start picture (left, top, right, bottom), in entry order;
+// the screen draws each entry's box on exactly its rectangle.
 const QRect AREAS[4] = {QRect(QPoint(51, 154), QPoint(225, 181)), QRect(QPoint(51, 187), QPoint(225, 220)),
                         QRect(QPoint(51, 225), QPoint(225, 258)), QRect(QPoint(489, 347), QPoint(548, 363))};
-const QPoint POSICOES[4] = {QPoint(100, 160), QPoint(88, 195), QPoint(88, 233), QPoint(494, 347)};
+const QPoint POSICOES[3] = {QPoint(100, 160), QPoint(88, 195), QPoint(88, 233)};
 const char* TEXTOS[4] = {"Novo jogo", "Carregar jogo", "Editar times", "Sair"};
 } // namespace
 
@@ -37,8 +38,17 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
         r->setCorPadrao(Qt::white);
         r->setText("<shad>" + textos_[k] + "</shad>");
         r->setClicavel(true);
-        r->move(POSICOES[k]);
-        r->resize(r->sizeHint());
+        if (k == Sair) {
+            // The exit box is small: its caption a size smaller, centred in it.
+            QFont menor = fonte;
+            menor.setPointSize(9);
+            r->setFont(menor);
+            r->resize(r->sizeHint());
+            r->move(AREAS[k].center() - QPoint(r->width() / 2, r->height() / 2 - 1));
+        } else {
+            r->move(POSICOES[k]);
+            r->resize(r->sizeHint());
+        }
         connect(r, &RotuloHtml::clicado, this, [this, k] { aciona(static_cast<Entrada>(k)); });
         connect(r, &RotuloHtml::entrou, this, [this, r, k] {
             r->setText("<shad><i>" + textos_[k] + "</i></shad>");
@@ -50,8 +60,6 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
         });
         rotulos_[k] = r;
     }
-    // The start picture draws its own exit button; the label stays only without the picture.
-    rotulos_[Sair]->setVisible(Recursos::instancia().inicio().isNull());
     carregando_ = new RotuloHtml("<shad>carregando...</shad>", this);
     carregando_->setFont(fonte);
     carregando_->setCorPadrao(Qt::white);
@@ -85,13 +93,24 @@ void TelaInicio::mostraCarregando(bool mostrar) {
     else QApplication::restoreOverrideCursor();
 }
 
+QRect TelaInicio::area(Entrada e) { return AREAS[e]; }
+
 void TelaInicio::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPixmap& inicio = Recursos::instancia().inicio();
-    if (!inicio.isNull()) {
-        p.drawPixmap(rect(), inicio);
-        return;
+    if (!inicio.isNull()) p.drawPixmap(0, 0, inicio);
+    else desenhafundo(p);
+    // The entries' boxes, one per clickable rectangle (a QRect's right and bottom are inside it).
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 4; ++k) {
+        const QRectF caixa = QRectF(AREAS[k]).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(QColor(200, 215, 255, habilitadas_[k] ? 170 : 80), 1));
+        p.setBrush(QColor(10, 30, 90, habilitadas_[k] ? 200 : 120));
+        p.drawRoundedRect(caixa, 5, 5);
     }
+}
+
+void TelaInicio::desenhafundo(QPainter& p) {
     // Without the start picture: a pitch-green backdrop with the title.
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, QColor(18, 92, 40));

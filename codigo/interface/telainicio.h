@@ -1,7 +1,10 @@
 #pragma once
 // The start screen: new game, load game, team editor, exit.
 #include <QWidget>
+#include <QRect>
 #include <array>
+
+class QPainter;
 
 namespace quintaro {
 
@@ -17,6 +20,8 @@ public:
     void habilita(Entrada e, bool habilitada);
     bool habilitada(Entrada e) const;
     RotuloHtml* rotulo(Entrada e) const { return rotulos_[e]; }
+    // The entry's box: drawn on the screen and clickable, both exactly this rectangle.
+    static QRect area(Entrada e);
     // Runs an entry as a click would.
     void aciona(Entrada e);
     // The "carregando..." note while the next screen is being built.
@@ -36,6 +41,8 @@ protected:
 
 private:
     int areaem(const QPoint& p) const;
+    // Without the start picture: a pitch-green backdrop with the title.
+    void desenhafundo(QPainter& p);
     std::array<RotuloHtml*, 4> rotulos_{};
     std::array<QString, 4> textos_;
     std::array<bool, 4> habilitadas_{{true, true, true, true}};

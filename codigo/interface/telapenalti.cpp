@@ -108,6 +108,7 @@ QLabel* faixaclube(const Jogo& jogo, int clube, QWidget* pai) {
     l->setMinimumHeight(30);
     if (clube >= 0 && static_cast<size_t>(clube) < jogo.times.size()) {
         const time_& t = jogo.times[static_cast<size_t>(clube)];
+        l->setTextFormat(Qt::PlainText);
         l->setText(q(t.nome.utf8()));
         l->setStyleSheet(QString("QLabel{background:%1;color:%2;border:1px solid rgba(0,0,0,120);padding:2px 12px;}")
                              .arg(corbgr(t.cor).name(), corbgr(t.cortexto).name()));

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +47,8 @@ RotuloHtml* texto(QWidget* pai, int pontos = 10, bool negrito = false) {
     return r;
 }
 
+constexpr int LINHA_JOGADOR = 16;
+
 // A column of mark-up lines, refilled for each match.
 void preenchecoluna(QWidget* coluna, const QStringList& linhas, Qt::Alignment a) {
     auto* v = static_cast<QVBoxLayout*>(coluna->layout());
@@ -70,6 +73,20 @@ QWidget* coluna(QWidget* pai) {
     return w;
 }
 
+// A section of fixed height whose lines scroll when a match has more of them.
+QScrollArea* secao(QWidget* conteudo, int altura, QWidget* pai) {
+    auto* a = new QScrollArea(pai);
+    a->setWidget(conteudo);
+    a->setWidgetResizable(true);
+    a->setFrameShape(QFrame::NoFrame);
+    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    a->setFixedHeight(altura);
+    a->setStyleSheet("QScrollArea{background:transparent;}");
+    a->viewport()->setAutoFillBackground(false);
+    conteudo->setAutoFillBackground(false);
+    return a;
+}
+
 // Position, name (a substitute behind the minute of his change), injury mark, rating.
 QTableWidget* listajogadores(QWidget* pai) {
     auto* t = new QTableWidget(0, 4, pai);
@@ -87,7 +104,9 @@ QTableWidget* listajogadores(QWidget* pai) {
     t->setColumnWidth(3, 34);
     t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setMinimumHeight(16 * 17 + 4);
+    // Eleven players and up to five substitutes: the list keeps that height for every match,
+    // so the tactics line under it and the sections below never move or overlap.
+    t->setFixedHeight(16 * LINHA_JOGADOR + 4);
     QFont f("Arial", 8);
     t->setFont(f);
     return t;
@@ -97,7 +116,7 @@ void preenchejogadores(QTableWidget* t, const std::vector<LinhaJogador>& linhas)
     t->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < t->rowCount(); ++i) {
         const LinhaJogador& l = linhas[static_cast<size_t>(i)];
-        t->setRowHeight(i, 17);
+        t->setRowHeight(i, LINHA_JOGADOR);
         auto* p = new QTableWidgetItem(q(l.posicao));
         p->setTextAlignment(Qt::AlignCenter);
         t->setItem(i, 0, p);
@@ -163,8 +182,10 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     auto* topo = new QGridLayout;
     escudo1_ = new QLabel(this);
     escudo2_ = new QLabel(this);
-    escudo1_->setFixedSize(60, 60);
-    escudo2_->setFixedSize(60, 60);
+    escudo1_->setFixedSize(72, 72);
+    escudo2_->setFixedSize(72, 72);
+    escudo1_->setAlignment(Qt::AlignCenter);
+    escudo2_->setAlignment(Qt::AlignCenter);
     nome1_ = texto(this, 13, true);
     nome2_ = texto(this, 13, true);
     placar_ = texto(this, 26, true);
@@ -214,16 +235,18 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     titgols->setText("<shad>Gols</shad>");
     dir->addWidget(titgols);
     gols_ = coluna(this);
-    dir->addWidget(gols_);
+    dir->addWidget(secao(gols_, 6 * 17, this));
     auto* titcartoes = texto(this, 11, true);
     titcartoes->setText("<shad>Cartões</shad>");
     dir->addWidget(titcartoes);
-    auto* cart = new QHBoxLayout;
-    cartoes1_ = coluna(this);
-    cartoes2_ = coluna(this);
-    cart->addWidget(cartoes1_, 1);
-    cart->addWidget(cartoes2_, 1);
-    dir->addLayout(cart);
+    auto* cartoes = new QWidget(this);
+    auto* cart = new QHBoxLayout(cartoes);
+    cart->setContentsMargins(0, 0, 0, 0);
+    cartoes1_ = coluna(cartoes);
+    cartoes2_ = coluna(cartoes);
+    cart->addWidget(cartoes1_, 1, Qt::AlignTop);
+    cart->addWidget(cartoes2_, 1, Qt::AlignTop);
+    dir->addWidget(secao(cartoes, 4 * 17, this));
     dir->addStretch(1);
 
     auto* botoes = new QHBoxLayout;

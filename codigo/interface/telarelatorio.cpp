@@ -92,7 +92,7 @@ protected:
             const QRect faixa(CENTROS[c].x() - 40, CENTROS[c].y() + 7, 80, 13);
             p.fillRect(faixa.adjusted(6, 0, -6, 0), QColor(0, 0, 0, 110));
             p.setPen(Qt::white);
-            p.drawText(faixa, Qt::AlignCenter, p.fontMetrics().elidedText(nomes[s], Qt::ElideRight, 78));
+            p.drawText(faixa, Qt::AlignCenter, nomecurto(nomes[s], p.fontMetrics(), 78));
         }
     }
 };
@@ -100,6 +100,8 @@ protected:
 TelaRelatorio::TelaRelatorio(const Jogo& jogo, int sumula, int lado, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), sumula_(sumula) {
     setWindowTitle("Relatório da partida");
+    // Always opened over another screen: Escape closes it as "Fechar >>" does.
+    setFechavel(true);
     setFixedSize(1180, 700);
     const DetalheSumula d = detalhesumula(jogo, sumula);
     const bool valida = sumula >= 0 && static_cast<size_t>(sumula) < jogo.sumulas.size();

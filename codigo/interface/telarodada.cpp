@@ -1,7 +1,9 @@
 #include "interface/telarodada.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,6 +15,7 @@
 #include "interface/estilo.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/telapenalti.h"
 #include "interface/telasqt.h"
 #include "interface/textoqt.h"
 
@@ -26,6 +29,7 @@ const char* NOMES_VELOCIDADE[6] = {"Lento", "Normal", "Bem rápido", "Super ráp
 
 QLabel* nomeclube(const time_& t, Qt::Alignment a, QWidget* pai) {
     auto* l = new QLabel(q(t.nome.utf8()), pai);
+    l->setTextFormat(Qt::PlainText);
     l->setFixedSize(170, 22);
     l->setAlignment(a | Qt::AlignVCenter);
     QFont f("Arial", 9);
@@ -77,6 +81,8 @@ TelaRodada::TelaRodada(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     barra_->setFixedHeight(14);
     velocidade_ = new RotuloHtml(this);
     velocidade_->setCorPadrao(QColor(220, 220, 220));
+    // Room for the longest speed name, so the progress bar keeps its width at every speed.
+    velocidade_->setFixedWidth(QFontMetrics(velocidade_->font()).horizontalAdvance("Velocidade: Super rápido") + 16);
     relogio->addWidget(tempo_);
     relogio->addWidget(minuto_);
     relogio->addWidget(barra_, 1);
@@ -137,6 +143,8 @@ void TelaRodada::montalinhas() {
     linhas_.clear();
     const Rodada& r = jogo_.rodada;
     competicao_ = r.competicao;
+    mostrados_ = 0;
+    intervalomostrado_ = false;
     legenda_->setText("<shad><b>" + q(legendarodada(jogo_)).toHtmlEscaped() + "</b></shad>");
     const bool liga = jogo_.estado.competicaoatual == LIGA;
     int humana = -1;
@@ -249,7 +257,9 @@ bool TelaRodada::relogioativo() const { return ativo_; }
 void TelaRodada::tique() {
     relogio_->stop();
     if (jogo_.ciclo.etapa != Etapa::rodada) return;
+    notique_ = true;
     const Tique t = tiquedia(jogo_);
+    notique_ = false;
     aplica(t);
     if (jogo_.ciclo.etapa != Etapa::rodada) {
         ativo_ = false;
@@ -259,16 +269,42 @@ void TelaRodada::tique() {
     if (ativo_) relogio_->start(intervalo());
 }
 
+void TelaRodada::mostrapendentes() {
+    const Rodada& r = jogo_.rodada;
+    for (; mostrados_ < r.eventos.size(); ++mostrados_) {
+        const int e = static_cast<int>(mostrados_);
+        const ExibicaoEvento x = exibeevento(jogo_, e);
+        mostraevento(e);
+        if (x.partida < 0 || static_cast<size_t>(x.partida) >= linhas_.size()) continue;
+        if (!x.som.empty()) Recursos::instancia().tocasom(q(x.som));
+        if (x.expulsaohumana) Recursos::instancia().tocasom("expulsao");
+    }
+}
+
+void TelaRodada::mostraintervalo() {
+    minuto_->setText("Intervalo");
+    if (intervalomostrado_) return;  // the whistle blew before the tactics screens
+    intervalomostrado_ = true;
+    Recursos::instancia().tocasom("intervalo");
+}
+
+void TelaRodada::antesdetaticas() {
+    if (!notique_ || jogo_.ciclo.etapa != Etapa::rodada) return;
+    mostrapendentes();
+    if (jogo_.rodada.contador == PASSO_INTERVALO) mostraintervalo();
+    repaint();
+}
+
 void TelaRodada::aplica(const Tique& t) {
     const Rodada& r = jogo_.rodada;
-    // Another shown competition of the day has been set up: new lines.
-    if (t.fimdacompeticao && !r.encerrada && r.competicao != competicao_) {
-        for (const std::string& s : t.sons) Recursos::instancia().tocasom(q(s));
-        montalinhas();
-        tempo_->setText(q(t.rotulo));
-        return;
-    }
+    // Another shown competition of the day has been set up: the last one's lines stay
+    // while its shoot-outs are told, then the new lines.
+    const bool novacompeticao = t.fimdacompeticao && !r.encerrada && r.competicao != competicao_;
+    if (!novacompeticao) mostrapendentes();
+    if (t.minuto >= 0 && !novacompeticao) minuto_->setText(QString::number(t.minuto) + "'");
+    if (t.barra >= 0 && !novacompeticao) barra_->setValue(t.barra);
     if (t.intervalo) {
+        mostraintervalo();
         for (Linha& l : linhas_) {
             if (!l.nomeicone.isEmpty()) {
                 l.icone->clear();
@@ -276,20 +312,20 @@ void TelaRodada::aplica(const Tique& t) {
             }
             l.evento->setText({});
         }
+        intervalomostrado_ = false;
     }
-    for (const EventoExibido& e : t.eventos) {
-        const ExibicaoEvento x = exibeevento(jogo_, e.evento);
-        mostraevento(e.evento);
-        if (x.partida < 0 || static_cast<size_t>(x.partida) >= linhas_.size()) continue;
-        if (!x.som.empty() && !r.automatico) Recursos::instancia().tocasom(q(x.som));
-        if (x.expulsaohumana) Recursos::instancia().tocasom("expulsao");
-    }
-    if (t.minuto >= 0) minuto_->setText(QString::number(t.minuto) + "'");
-    if (t.barra >= 0) barra_->setValue(t.barra);
-    if (t.intervalo) minuto_->setText("Intervalo");
     if (!t.rotulo.empty()) tempo_->setText(q(t.rotulo));
-    if (t.desempate) tempo_->setText("Desempate por Penaltis");
     for (const std::string& s : t.sons) Recursos::instancia().tocasom(q(s));
+    if (t.desempate) {
+        tempo_->setText("Desempate por Penaltis");
+        repaint();
+        const int ms = t.desempateunico ? 3000 : 30;
+        emit pausadesempate(ms);
+        QEventLoop espera;
+        QTimer::singleShot(pausapenaltis(ms), &espera, &QEventLoop::quit);
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (novacompeticao) montalinhas();
 }
 
 void TelaRodada::mostraevento(int evento) {
@@ -322,7 +358,9 @@ void TelaRodada::abretaticas() {
 
 void TelaRodada::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
+    // Alt+F4 and other chords are not speed keys.
+    const bool simples = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F6 && simples) {
         jogo_.estado.opvelocidade = VELOCIDADES_TECLA[k - Qt::Key_F1];
         atualizavelocidade();
         if (ativo_ && relogio_->isActive()) relogio_->start(intervalo());
@@ -332,7 +370,7 @@ void TelaRodada::keyPressEvent(QKeyEvent* e) {
         abretaticas();
         return;
     }
-    if (k == Qt::Key_Escape) return;
+    if (k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F6)) return;
     TelaBase::keyPressEvent(e);
 }
 

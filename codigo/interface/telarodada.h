@@ -52,10 +52,17 @@ public:
     void mostraevento(int evento);
     // Enter or Space: the tactics screen of the first human match, the clock stopped meanwhile.
     void abretaticas();
+    // Before a tactics screen opens inside a tick (red card, half time): the tick's events so
+    // far drawn with their sounds, at half time "Intervalo" and its whistle, and all painted.
+    void antesdetaticas();
+    // What a tick changed, drawn in the order the clock shows it.
+    void aplica(const Tique& t);
 
 signals:
     // The day has been played: the cycle rests on the post-round screen.
     void terminou();
+    // "Desempate por Penaltis" stays on the clock label for `ms` before the round goes on.
+    void pausadesempate(int ms);
 
 protected:
     void keyPressEvent(QKeyEvent*) override;
@@ -71,7 +78,8 @@ private:
         int gols[2] = {-1, -1};
     };
     void montalinhas();
-    void aplica(const Tique& t);
+    void mostrapendentes();
+    void mostraintervalo();
     void atualizaplacar(int m);
     void dispoe();
     void atualizavelocidade();
@@ -89,6 +97,9 @@ private:
     int competicao_ = -2;
     int divisao_ = 1;
     bool ativo_ = false;
+    size_t mostrados_ = 0;        // events of the round already drawn (and heard)
+    bool intervalomostrado_ = false;
+    bool notique_ = false;        // inside a tick of the clock
 };
 
 } // namespace quintaro

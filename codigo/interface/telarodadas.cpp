@@ -1,4 +1,5 @@
 #include "interface/telarodadas.h"
+#include "interface/telasmercado.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -79,9 +80,15 @@ TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) 
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     grade_->horizontalHeader()->setStretchLastSection(true);
     // A played match opens its report.
-    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha) {
+    // A crest opens that club's squad.
+    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
         const int partida = partidadalinha(linha);
         if (partida < 0) return;
+        if (coluna == ESCUDO1 || coluna == ESCUDO2) {
+            const partida_& p = jogo_.partidas[static_cast<size_t>(partida)];
+            abreelencoclube(jogo_, coluna == ESCUDO1 ? p.mandante : p.visitante, this);
+            return;
+        }
         const int s = sumuladapartida(jogo_, jogo_.partidas[static_cast<size_t>(partida)]);
         if (s < 0) return;
         auto* r = new TelaRelatorio(jogo_, s, 1, this);

@@ -5,11 +5,13 @@
 
 #include "dados/jogo.h"
 #include "interface/dialogonome.h"
+#include "interface/telaamistoso.h"
 #include "interface/teladisputa.h"
 #include "interface/telapenalti.h"
 #include "interface/textoqt.h"
 #include "partida/penaltis.h"
 #include "interface/telacampeoesestaduais.h"
+#include "interface/telacarreira.h"
 #include "interface/recursos.h"
 #include "interface/telarodada.h"
 #include "interface/telasubstituto.h"
@@ -19,15 +21,36 @@ namespace quintaro {
 
 bool perguntasimnao(QWidget* pai, const QString& titulo, const QString& pergunta) {
     QMessageBox caixa(QMessageBox::Question, titulo, pergunta, QMessageBox::NoButton, pai);
+    caixa.setTextFormat(Qt::PlainText);
     QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
     caixa.addButton("Não", QMessageBox::NoRole);
     caixa.exec();
     return caixa.clickedButton() == sim;
 }
 
-void TelasQt::mensagem(const std::string& texto) { QMessageBox::information(pai_, "Quintaro 2010", q(texto)); }
-void TelasQt::erro(const std::string& texto) { QMessageBox::critical(pai_, "Erro", q(texto)); }
+namespace {
+// Messages carry names people typed: plain text, never rich text.
+void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const QString& texto) {
+    QMessageBox m(icone, titulo, texto, QMessageBox::NoButton, pai);
+    m.setTextFormat(Qt::PlainText);
+    m.addButton("OK", QMessageBox::AcceptRole);
+    m.exec();
+}
+} // namespace
+
+void TelasQt::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Quintaro 2010", q(texto)); }
+void TelasQt::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", q(texto)); }
 bool TelasQt::confirma(const std::string& pergunta) { return perguntasimnao(pai_, "Confirmação", q(pergunta)); }
+
+bool TelasQt::amistosospretemporada(Jogo&) {
+    return perguntasimnao(pai_, "Amistosos de Pré-temporada", "Deseja marcar amistosos de pré-temporada?");
+}
+
+bool TelasQt::marcaramistosos(Jogo& jogo, int clube, bool pretemporada) {
+    TelaAmistoso t(jogo, clube, pretemporada, pai_);
+    t.exec();
+    return true;
+}
 
 std::string TelasQt::nomesalvar(const std::string& texto) {
     DialogoNome d(pai_);
@@ -103,12 +126,49 @@ void TelasQt::campeoesestaduais(Jogo& jogo) {
     tela.exec();
 }
 
+// ---------------------------------------------------------------- the coach's career
+
+namespace {
+template <typename Tela>
+void exibe(Tela& tela, const std::function<void(TelaBase*)>& aoabrir) {
+    tela.show();
+    if (aoabrir) aoabrir(&tela);
+    if (tela.isVisible()) tela.exec();
+}
+} // namespace
+
+void TelasQt::demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) {
+    TelaDemitido tela("Demitido!", q(texto), q(substituto), "Espere agora que outro time resolva contrata-lo.", pai_);
+    exibe(tela, aoabrircarreira_);
+}
+
+void TelasQt::trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) {
+    auto nome = [&](int t) {
+        return t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() ? jogo.tecnicos[static_cast<size_t>(t)].nome.utf8()
+                                                                       : std::string();
+    };
+    const std::string clubenome = clube >= 0 && static_cast<size_t>(clube) < jogo.times.size()
+                                      ? jogo.times[static_cast<size_t>(clube)].nome.utf8()
+                                      : std::string();
+    TelaDemitido tela("Técnico Demitido!", q(clubenome + " demitiu " + nome(antigo) + " " + motivo + "."),
+                      q("Para seu lugar foi contratado " + nome(novo)), {}, pai_);
+    exibe(tela, aoabrircarreira_);
+}
+
+int TelasQt::convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+    TelaConvite tela(jogo, tecnico, convites, pai_);
+    exibe(tela, aoabrircarreira_);
+    return tela.escolhido();
+}
+
 // ---------------------------------------------------------------- human match view
 
 void TelasQt::definerodada(TelaRodada* rodada) { rodada_ = rodada; }
 
 void TelasQt::taticas(Jogo& jogo, int partida, int lado) {
     QWidget* pai = rodada_ ? static_cast<QWidget*>(rodada_.data()) : pai_;
+    // What led here (a red card, half time) is on the round screen before the tactics are.
+    if (rodada_) rodada_->antesdetaticas();
     TelaTatica t(jogo, partida, lado, pai);
     // The round's clock is stopped by whoever opens the screen (a tick, or Enter on the round
     // screen); the round screen shows each substitution at once.

@@ -12,6 +12,7 @@ namespace quintaro {
 
 class TelaBase;
 class TelaBatedores;
+class TelaLeilao;
 class TelaRodada;
 
 class TelasQt : public Telas {
@@ -25,6 +26,15 @@ public:
     std::string nomesalvar(const std::string& texto) override;
     bool confirmasobrescrever(const std::string& pergunta) override;
     void campeoesestaduais(Jogo& jogo) override;
+    bool amistosospretemporada(Jogo& jogo) override;
+    bool marcaramistosos(Jogo& jogo, int clube, bool pretemporada) override;
+
+    // The coach's career: the dismissal screens and the job offers.
+    void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) override;
+    void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) override;
+    int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) override;
+    // Called with each career screen as it opens (tests and captures watch them).
+    void defineaoabrircarreira(std::function<void(TelaBase*)> f) { aoabrircarreira_ = std::move(f); }
 
     // Penalties and shoot-outs: the two penalty screens, the takers screen
     // (kept open between the two clubs of a two-human shoot-out) and the
@@ -42,11 +52,25 @@ public:
     // The round screen on show, where substitutions made on the tactics screen appear at once.
     void definerodada(TelaRodada* rodada);
 
+    // The market: proposals to the coach in turn, a sale between two human clubs, the auction
+    // screen kept open while the human clubs bid (telasqtmercado.cpp).
+    std::optional<bool> vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) override;
+    std::optional<bool> propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) override;
+    std::optional<bool> propostaemprestimo(Jogo& jogo, int jogador, int clube) override;
+    void abreleilao(Jogo& jogo, int jogador, int64_t preco) override;
+    std::optional<int64_t> lanceleilao(Jogo& jogo, int jogador, int clube, int64_t preco) override;
+    void fimleilao(Jogo& jogo, int jogador, const std::string& texto, bool vendido) override;
+    // Called with the auction screen as it opens (tests and captures watch it).
+    void defineaoabrirleilao(std::function<void(TelaLeilao*)> f) { aoabrirleilao_ = std::move(f); }
+
 private:
     QWidget* pai_;
     std::function<void(TelaBase*)> aoabrirpenaltis_;
+    std::function<void(TelaBase*)> aoabrircarreira_;
     QPointer<TelaBatedores> batedores_;
     QPointer<TelaRodada> rodada_;
+    QPointer<TelaLeilao> leilao_;
+    std::function<void(TelaLeilao*)> aoabrirleilao_;
 };
 
 // Yes/no question with the game's "Sim" and "Não" buttons.

@@ -54,14 +54,6 @@ RotuloHtml* texto(QWidget* pai, int pontos = 10, bool negrito = false, QColor co
 
 QString sombra(const QString& s) { return "<shad>" + s.toHtmlEscaped() + "</shad>"; }
 
-// A shortened name as the line-up screen writes it under a shirt.
-// On the bench the shirts stand closer, so the name gets less room and is elided past it.
-QString nomecamisa(const QString& nome, const QFontMetrics& fm, int largura = 55) {
-    if (fm.horizontalAdvance(nome) <= largura) return nome;
-    const int espaco = nome.indexOf(' ');
-    const QString curto = espaco < 0 || espaco + 1 >= nome.size() ? nome : nome.left(espaco + 2) + ".";
-    return fm.horizontalAdvance(curto) <= largura ? curto : fm.elidedText(curto, Qt::ElideRight, largura);
-}
 } // namespace
 
 // ---------------------------------------------------------------- pitch
@@ -139,9 +131,15 @@ void CampoTatica::paintEvent(QPaintEvent*) {
         if (banco) p.drawText(QRect(r.left(), r.top(), r.width(), 10), Qt::AlignCenter, q(tc.energia));
         else p.drawText(QRect(r.right() - 10, r.top(), 30, 10), Qt::AlignLeft, q(tc.energia));
         const QRect linhas = banco ? r.adjusted(-2, 0, 2, 0) : r.adjusted(-14, 0, 14, 0);
-        p.setPen(banco ? QColor(Qt::white) : QColor(Qt::black));
-        p.drawText(QRect(linhas.left(), r.bottom() - 17, linhas.width(), 9), Qt::AlignCenter,
-                   nomecamisa(q(tc.nome), QFontMetrics(f), linhas.width() - 2));
+        // White on a dark strip: the names stay readable on the dark grass.
+        const QString nome = nomecurto(q(tc.nome), QFontMetrics(f), linhas.width() - 4);
+        const QRect faixa(linhas.left(), r.bottom() - 17, linhas.width(), 9);
+        if (!nome.isEmpty()) {
+            const int w = QFontMetrics(f).horizontalAdvance(nome) + 4;
+            p.fillRect(QRect(faixa.center().x() - w / 2, faixa.top(), w, faixa.height() + 1), QColor(0, 0, 0, 140));
+        }
+        p.setPen(Qt::white);
+        p.drawText(faixa, Qt::AlignCenter, nome);
         p.setPen(tc.improviso.empty() ? QColor(Qt::white) : corpornome("#DFDF00"));
         p.drawText(QRect(linhas.left(), r.bottom() - 8, linhas.width(), 9), Qt::AlignCenter, q(tc.rotulo));
     }
@@ -373,8 +371,9 @@ void TelaTatica::atualiza() {
                       sombra(QString::fromUtf8(rotulo(ROTULOMARCACAO, 3, v[1]))));
     if (estatisticas_->isVisibleTo(this)) {
         const auto [c1, c2] = posseatual(jogo_, partida_);
+        // Three columns at fixed places: home figure, the counter's name, away figure.
         auto linha = [](const char* nome, const QString& a, const QString& b) {
-            return a + "  " + QString::fromUtf8(nome) + "  " + b;
+            return "<shad>" + a + "<IND x=\"48\">" + QString::fromUtf8(nome) + "<IND x=\"178\">" + b + "</shad>";
         };
         auto n = [](int v) { return QString::number(v); };
         const QStringList linhas = {
@@ -385,7 +384,7 @@ void TelaTatica::atualiza() {
             linha("Faltas cometidas", n(p.faltas[1]), n(p.faltas[2])),
         };
         QStringList marcadas;
-        for (const QString& l : linhas) marcadas << sombra(l);
+        for (const QString& l : linhas) marcadas << l;
         textoestat_->setText(marcadas.join("<br>"));
     }
     campo_->update();

@@ -1,10 +1,21 @@
 #pragma once
 // The core's UTF-8 text as Qt text.
+#include <QFontMetrics>
 #include <QString>
 #include <string_view>
 
 namespace quintaro {
 
 inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A player's name where room is short, the one way every screen shortens it: whole when it
+// fits, otherwise the first word and the next word's initial ("Alexandre G."); cut with
+// "…" only when even that does not fit.
+inline QString nomecurto(const QString& nome, const QFontMetrics& fm, int largura) {
+    if (fm.horizontalAdvance(nome) <= largura) return nome;
+    const int espaco = nome.indexOf(' ');
+    const QString curto = espaco < 0 || espaco + 1 >= nome.size() ? nome : nome.left(espaco + 2) + ".";
+    return fm.horizontalAdvance(curto) <= largura ? curto : fm.elidedText(curto, Qt::ElideRight, largura);
+}
 
 } // namespace quintaro

@@ -171,7 +171,11 @@ int desempate(Jogo& jogo, int codigo, int confronto, int primeiro, int segundo) 
     jogo.rodada.disputas += 1;
 
     const bool h1 = humano(jogo, primeiro), h2 = humano(jogo, segundo);
-    if (h1 || h2 || (jogo.estado.op_verpenalty && !jogo.rodada.automatico)) {
+    // A single knock-out match is shown whenever the option asks for it, even on a silent
+    // day; a two-legged tie only when its competition is on the round screen.
+    const bool partidaunica = codigo == 5 || codigo >= 7;
+    const bool assiste = jogo.estado.op_verpenalty && (partidaunica || !jogo.rodada.automatico);
+    if (h1 || h2 || assiste) {
         // The first club's order is fixed before the second club sees its list.
         const int clubes[2] = {primeiro, segundo};
         const bool humanos[2] = {h1, h2};

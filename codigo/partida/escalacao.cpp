@@ -160,6 +160,24 @@ std::string_view textosituacao(Situacao s) {
     }
 }
 
+int slotindisponivel(const Jogo& jogo, const TelaEscalacao& tela) {
+    for (int k = 1; k <= NUM_TITULARES + NUM_RESERVAS; ++k) {
+        const int j = tela.jogadores[k];
+        if (j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() && indisponivel(situacaojogador(jogo, j))) return k;
+    }
+    return 0;
+}
+
+std::string textoindisponivel(const Jogo& jogo, const TelaEscalacao& tela, int slot) {
+    if (slot < 1 || slot > NUM_TITULARES + NUM_RESERVAS) return {};
+    const int j = tela.jogadores[slot];
+    if (j <= 0 || static_cast<size_t>(j) >= jogo.jogadores.size()) return {};
+    const bool contundido = situacaojogador(jogo, j) == Situacao::contundido;
+    return jogo.jogadores[static_cast<size_t>(j)].nome.utf8() + (contundido ? " está contundido" : " está suspenso") +
+           " e não pode jogar.\nTire-o " + (slot <= NUM_TITULARES ? "do time titular" : "do banco de reservas") +
+           " antes de confirmar a escalação.";
+}
+
 TelaEscalacao selecaoautomatica(Jogo& jogo, int clube, int formacao) {
     TelaEscalacao tela;
     if (formacao < 1 || formacao > NUM_FORMACOES) return tela;

@@ -53,6 +53,11 @@ std::string_view textosituacao(Situacao s);  // "" when available
 inline bool indisponivel(Situacao s) { return s == Situacao::contundido || s == Situacao::suspenso; }
 inline bool poupado(Situacao s) { return s == Situacao::contratoexpirado || s == Situacao::soproximojogo; }
 
+// The first screen slot (1..18) holding a player who cannot play today (injured or
+// suspended), 0 when none; and the refusal naming him and where he stands.
+int slotindisponivel(const Jogo& jogo, const TelaEscalacao& tela);
+std::string textoindisponivel(const Jogo& jogo, const TelaEscalacao& tela, int slot);
+
 // Automatic formation 1..10 for the human club on the line-up screen.
 TelaEscalacao selecaoautomatica(Jogo& jogo, int clube, int formacao);
 // "Jogar >>": false (with the game's message) when a pitch shirt is empty.

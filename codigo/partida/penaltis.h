@@ -49,7 +49,8 @@ void batepenaltis(Jogo& jogo, Disputa& d);
 // `confronto` the leg-1 row (2, 4, 6) or the pairing record (5, 7, 8, 9), `primeiro`
 // and `segundo` its two clubs in that order. Human clubs choose their takers and the
 // shoot-out is shown through the screens; without them it is shown only when the
-// option asks for it, and otherwise settled by the quick draw. The tallies go to the
+// option asks for it (single matches even when their competition is played silently),
+// and otherwise settled by the quick draw. The tallies go to the
 // match, the leg-1 row or the pairing; returns 1 (first club) or 2 (second club).
 int desempate(Jogo& jogo, int codigo, int confronto, int primeiro, int segundo);
 

@@ -200,6 +200,10 @@ std::vector<GrupoResultados> resultadosdodia(const Jogo& jogo) {
                 const liga_& l = jogo.ligas[static_cast<size_t>(it->chave)];
                 if ((l.temhumano & 0xFF) || (l.visualiza & 0xFF)) primeiro = it;
             }
+    // Else, for state championships, the state the round screen leads with.
+    if (primeiro == grupos.end() && codigo == ESTADUAL)
+        primeiro = std::find_if(grupos.begin(), grupos.end(),
+                                [&](const GrupoResultados& g) { return g.chave == estadoemdestaque(jogo); });
     if (primeiro != grupos.end()) std::rotate(grupos.begin(), primeiro, primeiro + 1);
     return grupos;
 }
@@ -309,8 +313,10 @@ std::vector<LinhaJogador> jogadoressumula(const Jogo& jogo, int indice, int lado
     if (indice < 0 || static_cast<size_t>(indice) >= jogo.sumulas.size() || (lado != 1 && lado != 2)) return linhas;
     const int clube = jogo.sumulas[static_cast<size_t>(indice)].v[lado == 1 ? sumula::MANDANTE : sumula::VISITANTE];
     std::vector<const notajogo_*> finais;
+    // Only who was on the pitch at the final whistle: a player sent off (or injured with
+    // nobody to replace him) left it, and shows in the card list instead.
     for (const notajogo_& n : jogo.notasjogo)
-        if (n.sumula == indice && n.time == clube) finais.push_back(&n);
+        if (n.sumula == indice && n.time == clube && n.escalado) finais.push_back(&n);
     std::vector<const notasubst_*> trocas;
     for (const notasubst_& n : jogo.notassubst)
         if (n.sumula == indice && n.time == clube) trocas.push_back(&n);

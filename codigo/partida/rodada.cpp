@@ -6,10 +6,12 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/copas.h"
 #include "competicoes/historico.h"
+#include "competicoes/selecoes.h"
 #include "dados/vocabulario.h"
 #include "partida/escalacao.h"
 #include "partida/motor.h"
 #include "partida/penaltis.h"
+#include "utils/texto.h"
 #include "partida/registros.h"
 #include "utils/numeros.h"
 
@@ -66,20 +68,10 @@ void preparacompeticao(Jogo& jogo) {
     if (!c) return;
     r.exibida = competicaoexibida(jogo, *c);
     r.automatico = !r.exibida;
-    r.folha.subcompeticao = c->alvo;
-    bool primeira = true;
+    r.folha = folhadacompeticao(jogo, *c);
     for (int i : jogosdacompeticao(jogo, *c)) {
         const auto [h, v] = clubesdojogo(jogo, c->codigo, i);
-        const int m = preparapartida(jogo, h, v, c->codigo == MUNDIAL ? -1 : i, c->codigo);
-        if (m < 0 || !primeira) continue;
-        primeira = false;
-        if (c->codigo == MUNDIAL) {
-            r.folha.numero = jogo.estado.fasemundial;
-            r.folha.turno = 1;
-        } else {
-            r.folha.numero = jogo.partidas[static_cast<size_t>(i)].rodada;
-            r.folha.turno = jogo.partidas[static_cast<size_t>(i)].turno;
-        }
+        preparapartida(jogo, h, v, c->codigo == MUNDIAL ? -1 : i, c->codigo);
     }
 }
 
@@ -118,11 +110,7 @@ void passo(Jogo& jogo, Tique* t) {
         if (ev < 0 || !t) continue;
         t->eventos.push_back({static_cast<int>(m), ev});
         const ExibicaoEvento x = exibeevento(jogo, ev);
-        if (!x.som.empty() && jogo.estado.opsom) t->sons.push_back(x.som);
-        if (x.expulsaohumana) {
-            if (jogo.estado.opsom) t->sons.push_back("expulsao");
-            jogo.telas->taticas(jogo, static_cast<int>(m), x.lado);
-        }
+        if (x.expulsaohumana) jogo.telas->taticas(jogo, static_cast<int>(m), x.lado);
     }
 }
 
@@ -166,8 +154,16 @@ void resolveconfrontos(Jogo& jogo, const CompeticaoDia& c) {
             }
         }
         avancamundial(jogo);
+    } else if (c.codigo >= COPADOMUNDO && c.codigo <= EUROCOPA) {
+        for (const jogo_& m : jogo.rodada.jogosdarodada) {
+            const int k = registrajogoselecao(jogo, m.partida);
+            if (k < 0) continue;
+            desempate(jogo, c.codigo, k, m.time[1], m.time[2]);
+            partida_& f = jogo.partidas[static_cast<size_t>(m.partida)];
+            f.penaltismandante = jogo.rodada.disputa.placar[0];
+            f.penaltisvisitante = jogo.rodada.disputa.placar[1];
+        }
     }
-    // National-team knock-outs are decided with their tournaments.
 }
 
 // The state final's legs go into the state record: leg 1 at the runner-up's, leg 2 at the leader's.
@@ -190,6 +186,45 @@ int32_t contrataque(int32_t posse, double fator) { return static_cast<int32_t>(a
 int minutodocontador(int c) {
     if (c <= 1) return 1;
     return static_cast<int>(c < 93 ? arredonda(c / 2.0) : arredonda((c - 92) / 2.0));
+}
+
+FolhaRodada folhadacompeticao(const Jogo& jogo, const CompeticaoDia& c) {
+    const estadojogo_& e = jogo.estado;
+    FolhaRodada f;
+    switch (c.codigo) {
+        case LIGA:
+            f.numero = e.rodadaliga + (e.turnoliga == 2 ? (formato20(jogo) ? 19 : 9) : 0);
+            f.turno = e.turnoliga;
+            f.subcompeticao = c.alvo;
+            break;
+        case COPANACIONAL:
+            f.numero = e.fasecopa;
+            f.turno = e.jogocopa;
+            f.subcompeticao = c.alvo;
+            break;
+        case ESTADUAL:
+            // Rounds 1..5 of each half, then the final's two legs as 11 and 12.
+            f.numero = e.rodadaestadual >= 6 ? e.rodadaestadual + 5 : e.rodadaestadual;
+            f.turno = e.rodadaestadual >= 6 ? e.rodadaestadual - 5 : e.turnoestadual;
+            f.subcompeticao = c.alvo;
+            break;
+        case CONTINENTAL1:
+        case CONTINENTAL2: {
+            const bool lib = c.codigo == CONTINENTAL1;
+            const int rodada = lib ? e.rodadalib : e.rodadasul;
+            // Group rounds 1..3 of each half, then the knock-out phases 4..7 as 7..10.
+            f.numero = rodada >= 4 ? rodada + 3 : rodada;
+            f.turno = rodada >= 4 ? (lib ? e.jogolib : e.jogosul) : (lib ? e.turnolib : e.turnosul);
+            f.subcompeticao = c.alvo;
+            break;
+        }
+        case MUNDIAL: f.numero = 1; break;
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: f.numero = e.faseselecoes; break;
+        default: break;
+    }
+    return f;
 }
 
 std::vector<CompeticaoDia> competicoesdodia(const Jogo& jogo) {
@@ -246,10 +281,30 @@ bool competicaocomhumano(const Jogo& jogo, const CompeticaoDia& c) {
     return false;
 }
 
+int estadoemdestaque(const Jogo& jogo) {
+    constexpr int SP = 25, RJ = 18, MG = 10;
+    auto ativo = [&](int s) { return static_cast<size_t>(s) < jogo.estaduais.size() && jogo.estaduais[static_cast<size_t>(s)].ativo; };
+    for (int s : {SP, RJ, MG})
+        if (ativo(s)) return s;
+    for (size_t s = 0; s < jogo.estaduais.size(); ++s)
+        if (jogo.estaduais[s].ativo) return static_cast<int>(s);
+    return -1;
+}
+
 bool competicaoexibida(const Jogo& jogo, const CompeticaoDia& c) {
     if (competicaocomhumano(jogo, c)) return true;
     const estadojogo_& e = jogo.estado;
     switch (c.codigo) {
+        case ESTADUAL: {
+            // The season opens on the round screen: with no human club in the state
+            // championships, it shows the leading state's first round.
+            if (c.alvo != estadoemdestaque(jogo) || e.rodadaestadual != 1 || e.turnoestadual != 1) return false;
+            // (Played fixtures count too: a human club's state may have been played already today.)
+            for (const partida_& p : jogo.partidas)
+                if (p.competicao == ESTADUAL && p.data == jogo.dataatual && (humano(jogo, p.mandante) || humano(jogo, p.visitante)))
+                    return false;
+            return true;
+        }
         case LIGA:
             return c.alvo >= 0 && static_cast<size_t>(c.alvo) < jogo.ligas.size() &&
                    (jogo.ligas[static_cast<size_t>(c.alvo)].visualiza & 0xFF) != 0;
@@ -306,6 +361,7 @@ int preparapartida(Jogo& jogo, int h, int v, int partida, int codigo) {
     p.idcompeticao = codigo == AMISTOSO ? 0 : competicaodoclube(jogo, codigo, h);
     p.partida = partida;
     if (codigo == MUNDIAL) p.estadio.define("Emirados Árabes");
+    if (codigo >= COPADOMUNDO && codigo <= EUROCOPA) p.estadio.define(cidadedojogo(jogo, partida));
     std::array<int32_t, 4> a{};
     if (codigo == AMISTOSO) a = publicojogo(jogo, h, v);
     else if (codigo >= LIGA && codigo <= CONTINENTAL2 && codigo != MUNDIAL && jogo.rodada.ganchos.publico)
@@ -349,11 +405,9 @@ Tique tiquerodada(Jogo& jogo) {
         t.barra = t.minuto;
     }
     if (c == PASSO_INTERVALO) {
-        if (jogo.estado.opsom) t.sons.push_back("intervalo");
+        // One tactics screen per human match, on the first human side (the other can be shown from it).
         if (jogo.estado.opintervalo)
-            for (int m : r.humanas)
-                for (int lado = 1; lado <= 2; ++lado)
-                    if (humano(jogo, partidadarodada(jogo, m).time[lado])) jogo.telas->taticas(jogo, m, lado);
+            for (int m : r.humanas) jogo.telas->taticas(jogo, m, humano(jogo, partidadarodada(jogo, m).time[1]) ? 1 : 2);
         t.intervalo = true;
         r.tempo = 2;
         t.rotulo = "2º tempo";
@@ -364,8 +418,10 @@ Tique tiquerodada(Jogo& jogo) {
         t.rotulo = "Fim de Jogo";
         if (jogo.estado.opsom) t.sons.push_back("fimjogo");
         r.contador = 0;
+        const CompeticaoDia* c = competicaoatual(jogo);
         fimrodada(jogo);
         t.desempate = r.disputas > 0;
+        t.desempateunico = c && (c->codigo == MUNDIAL || c->codigo >= COPADOMUNDO);
         t.fimdacompeticao = true;
         proximacompeticao(jogo);
     }
@@ -417,8 +473,10 @@ void fimrodada(Jogo& jogo) {
             if (e < 0 || static_cast<size_t>(e) >= r.escalacoes.size()) continue;
             for (int b = 1; b <= NUM_RESERVAS; ++b) r.escalacoes[static_cast<size_t>(e)].reservas[b] = -1;
         }
-        // (The supporters' message after a heavy defeat of a human club goes to the inbox, still to come.)
-        if (codigo > 0) registraresultado(jogo, h, gh, gv, v);
+        if (codigo > 0) {
+            const goleada_ g = registraresultado(jogo, h, gh, gv, v);
+            if (g.time >= 0 && r.avisos.goleada) r.avisos.goleada(g.time);
+        }
         if (codigo < 7) jogo.resultados.push_back({h, v, gh, gv, jogo.estado.temporada, codigo});
         if (r.ganchos.dinheiro) r.ganchos.dinheiro(jogo, m);
         for (int lado = 1; lado <= 2; ++lado)
@@ -469,7 +527,7 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int indice) {
 
     x.linha = "<FONT color=\"" + x.cor + "\"  size=\"11\" face=\"Arial\"><shad>";
     if (jogo.estado.opnegrito && x.lado == 1) x.linha += "<b>";
-    x.linha += x.texto + " " + std::to_string(minutodocontador(e.passo)) + "'";
+    x.linha += literalmarcacao(x.texto) + " " + std::to_string(minutodocontador(e.passo)) + "'";
     x.linha += "</shad></font>";
 
     switch (e.tipo) {
@@ -536,9 +594,9 @@ std::string legendarodada(const Jogo& jogo) {
             static const char* FASES[3] = {"Quartas de final", "Semi-final", "Final"};
             return std::string("Mundial Interclubes - ") + FASES[std::clamp(e.fasemundial, 1, 3) - 1];
         }
-        case COPADOMUNDO: return "Copa do Mundo";
-        case COPAAMERICA: return "Copa América";
-        case EUROCOPA: return "Eurocopa";
+        case COPADOMUNDO:
+        case COPAAMERICA:
+        case EUROCOPA: return legendaselecoes(jogo, c->codigo);
         default: return {};
     }
 }

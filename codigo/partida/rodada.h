@@ -29,11 +29,19 @@ std::vector<CompeticaoDia> competicoesdodia(const Jogo& jogo);
 std::vector<int> jogosdacompeticao(const Jogo& jogo, const CompeticaoDia& c);
 // Whether a human club plays in the competition today.
 bool competicaocomhumano(const Jogo& jogo, const CompeticaoDia& c);
-// Shown on the round screen: a human club plays, or the player asked to watch it.
+// Shown on the round screen: a human club plays, or the player asked to watch it; on the
+// first day of the state championships with no human club in them, the state in `estadoemdestaque`.
 bool competicaoexibida(const Jogo& jogo, const CompeticaoDia& c);
+// The state championship shown when no human club plays in one: Paulista when it is played,
+// else Carioca, else Mineiro, else the first state played; -1 without state championships.
+int estadoemdestaque(const Jogo& jogo);
 
 // Attendance of the four sectors of a friendly.
 std::array<int32_t, 4> publicojogo(Jogo& jogo, int mandante, int visitante);
+// What the match sheets of a competition record as round or phase, half or leg, and
+// which competition of the code it is, from the competition counters of the day.
+FolhaRodada folhadacompeticao(const Jogo& jogo, const CompeticaoDia& c);
+
 // Sets up a match of the round (line-ups, attendance, gate receipts); its index.
 int preparapartida(Jogo& jogo, int mandante, int visitante, int partida, int codigo);
 
@@ -53,13 +61,16 @@ struct Tique {
     int minuto = -1;                       // minute to show followed by "'", -1 unchanged
     int barra = -1;                        // half's progress bar 0..45, -1 unchanged
     std::string rotulo;                    // "1º tempo", "2º tempo", "Acréscimos", "Fim de Jogo", ...
-    bool intervalo = false;                // half time: every match's event line and icon are cleared
-    std::vector<std::string> sons;         // "gol", "goladv", "intervalo", "expulsao", "fimjogo"
+    bool intervalo = false;                // half time ("Intervalo" and its whistle, then the lines are cleared)
+    std::vector<std::string> sons;         // the final whistle "fimjogo"; events carry their own sounds
     bool fimdacompeticao = false;          // the competition was written back
     bool desempate = false;                // shoot-outs were held ("Desempate por Penaltis")
+    bool desempateunico = false;           // ... after single matches (long pause), not two-legged ties
 };
 // One clock tick of the shown competition. At full time the competition is
-// written back and the next one of the day set up.
+// written back and the next one of the day set up. A red card to a human club
+// and half time open the tactics screen from inside the tick (once per human
+// match at half time): the screens port draws what the tick has shown so far first.
 Tique tiquerodada(Jogo& jogo);
 // Plays the whole current competition at once and writes it back.
 void simulacompeticao(Jogo& jogo);

@@ -66,4 +66,19 @@ std::string utf8paracp1252(std::string_view in) {
     return s;
 }
 
+std::string literalmarcacao(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto) {
+        switch (c) {
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '&': r += "&amp;"; break;
+            case '"': r += "&quot;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
 } // namespace quintaro

@@ -12,6 +12,8 @@ namespace quintaro {
 std::string cp1252parautf8(std::string_view cp1252);
 // Characters with no Windows-1252 form become '?'.
 std::string utf8paracp1252(std::string_view utf8);
+// A name placed inside the screens' mark-up reads as typed: '<', '>', '&' and '"' become entities.
+std::string literalmarcacao(std::string_view texto);
 
 // string[N]: byte 0 is the length, then N Windows-1252 bytes. A length byte
 // above N (a damaged file) is read as N.

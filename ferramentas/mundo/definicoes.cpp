@@ -247,17 +247,33 @@ Definicoes carregadefinicoes(const fs::path& pasta) {
             } else if (k == "selecao") x.selecao = numero(arqpaises, l.numero, v);
             else if (k == "estrangeiros") x.estrangeiros = codigos(arqpaises, l.numero, v);
             else if (k == "bandeira") {
-                std::istringstream in(v);
-                std::string parte;
-                std::getline(in, x.bandeira.desenho, ':');
-                while (std::getline(in, parte, ',')) x.bandeira.cores.push_back(d.cor(parte));
+                // base:colours, then +mark:colours for each mark drawn over it.
+                std::istringstream camadas(v);
+                std::string camada;
+                bool base = true;
+                while (std::getline(camadas, camada, '+')) {
+                    std::istringstream in(camada);
+                    std::string desenho, parte;
+                    std::vector<uint32_t> cores;
+                    std::getline(in, desenho, ':');
+                    while (std::getline(in, parte, ',')) cores.push_back(d.cor(parte));
+                    if (base) {
+                        x.bandeira.desenho = desenho;
+                        x.bandeira.cores = cores;
+                        base = false;
+                    } else {
+                        x.bandeira.marcas.push_back({desenho, cores});
+                    }
+                }
             } else erro(arqpaises, l.numero, "chave desconhecida: " + k);
         }
         if (x.codigo < 0 || x.codigo > 201) erro(arqpaises, l.numero, "código de país fora da tabela");
         if (d.pais(x.codigo)) erro(arqpaises, l.numero, "país repetido");
         d.lingua(x.lingua);
         if (!x.lingua2.empty()) d.lingua(x.lingua2);
-        if (x.selecao != 0 && x.bandeira.cores.size() < 2) erro(arqpaises, l.numero, "seleção sem bandeira");
+        // A plain field (h or v of one colour) takes its marks over it; other designs need two colours.
+        const bool liso = x.bandeira.desenho == "h" || x.bandeira.desenho == "v";
+        if (x.selecao != 0 && x.bandeira.cores.size() < (liso ? 1u : 2u)) erro(arqpaises, l.numero, "seleção sem bandeira");
         if (x.topo < 1 || x.topo > 25 || x.base < 1 || x.base > x.topo) erro(arqpaises, l.numero, "níveis 1..25");
         if (x.selecao < 0 || x.selecao > 25) erro(arqpaises, l.numero, "nível da seleção 1..25");
         d.paises.push_back(std::move(x));

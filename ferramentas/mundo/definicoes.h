@@ -55,9 +55,16 @@ struct Lingua {
     std::vector<std::string> estadios;       // "Estádio {P}" (a person), "Arena {C}" (the town)
 };
 
-struct Bandeira {
-    std::string desenho;               // h, v, cruz, disco, diagonal, faixa, triangulo, estrela
+// A mark drawn over a flag's base (a star, an emblem, a leaf...): its design and colours.
+struct MarcaBandeira {
+    std::string desenho;
     std::vector<uint32_t> cores;       // 0x00RRGGBB
+};
+
+struct Bandeira {
+    std::string desenho;               // h, v, cruz, disco, diagonal, faixa, triangulo, estrela, ...
+    std::vector<uint32_t> cores;       // 0x00RRGGBB
+    std::vector<MarcaBandeira> marcas; // drawn over the base, in order ("+" in paises.txt)
 };
 
 struct Pais {

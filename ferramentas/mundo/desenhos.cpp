@@ -254,6 +254,270 @@ void desenhaescudo(const Brasao& b, const fs::path& png, const fs::path& mini) {
     salva(m, mini, "BMP");
 }
 
+namespace {
+
+// A small shield: the emblem many flags carry in their middle.
+void escudinho(QPainter& p, QPointF c, double l, const QColor& cor) {
+    QPainterPath e;
+    e.moveTo(c.x() - l / 2, c.y() - l * 0.6);
+    e.lineTo(c.x() + l / 2, c.y() - l * 0.6);
+    e.lineTo(c.x() + l / 2, c.y() + l * 0.1);
+    e.quadTo(c.x() + l / 2, c.y() + l * 0.55, c.x(), c.y() + l * 0.75);
+    e.quadTo(c.x() - l / 2, c.y() + l * 0.55, c.x() - l / 2, c.y() + l * 0.1);
+    e.closeSubpath();
+    p.setPen(QPen(cor.darker(170), 1));
+    p.setBrush(cor);
+    p.drawPath(e);
+    p.setPen(Qt::NoPen);
+}
+
+// A crescent opening to the right, and its star.
+void lua(QPainter& p, QPointF c, double r, const QColor& cor, const QColor& fundo, bool comestrela = true) {
+    p.setBrush(cor);
+    p.drawEllipse(c, r, r);
+    p.setBrush(fundo);
+    p.drawEllipse(QPointF(c.x() + r * 0.3, c.y()), r * 0.8, r * 0.8);
+    if (comestrela) {
+        p.setBrush(cor);
+        p.drawPath(estrela(QPointF(c.x() + r * 1.05, c.y()), r * 0.45));
+    }
+}
+
+// The Union flag, drawn in the box r.
+void uniao(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setClipRect(r);
+    p.fillRect(r, QColor(15, 30, 100));
+    p.setPen(QPen(QColor(250, 250, 250), r.height() * 0.2));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.topRight());
+    p.setPen(QPen(QColor(200, 20, 30), r.height() * 0.07));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.topRight());
+    p.fillRect(QRectF(r.center().x() - r.height() * 0.17, r.top(), r.height() * 0.34, r.height()), QColor(250, 250, 250));
+    p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.17, r.width(), r.height() * 0.34), QColor(250, 250, 250));
+    p.fillRect(QRectF(r.center().x() - r.height() * 0.1, r.top(), r.height() * 0.2, r.height()), QColor(200, 20, 30));
+    p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.1, r.width(), r.height() * 0.2), QColor(200, 20, 30));
+    p.restore();
+    p.setPen(Qt::NoPen);
+}
+
+// A maple leaf, point down at the stem.
+void folha(QPainter& p, QPointF c, double r, const QColor& cor) {
+    static const double pts[][2] = {{0, -1.0},  {0.18, -0.62}, {0.38, -0.72}, {0.3, -0.22}, {0.72, -0.52}, {0.62, -0.3},
+                                    {0.9, -0.22}, {0.62, 0.1},  {0.72, 0.3},  {0.12, 0.26}, {0.1, 0.72},  {-0.1, 0.72},
+                                    {-0.12, 0.26}, {-0.72, 0.3}, {-0.62, 0.1}, {-0.9, -0.22}, {-0.62, -0.3}, {-0.72, -0.52},
+                                    {-0.3, -0.22}, {-0.38, -0.72}, {-0.18, -0.62}};
+    QPolygonF f;
+    for (const auto& q : pts) f << QPointF(c.x() + q[0] * r, c.y() + q[1] * r);
+    p.setBrush(cor);
+    p.drawPolygon(f);
+}
+
+// A sun with its rays.
+void sol(QPainter& p, QPointF c, double r, const QColor& cor) {
+    p.setPen(QPen(cor, 1.2));
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        p.drawLine(QPointF(c.x() + r * 0.6 * std::cos(a), c.y() + r * 0.6 * std::sin(a)),
+                   QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawEllipse(c, r * 0.55, r * 0.55);
+}
+
+// Marks drawn over a flag's base, on a flag of L x A pixels.
+void desenhamarca(QPainter& p, const MarcaBandeira& m, int L, int A) {
+    std::vector<QColor> c;
+    for (uint32_t x : m.cores) c.push_back(qcor(x));
+    if (c.empty()) c.push_back(Qt::white);
+    auto cor = [&](size_t i) { return c[std::min(i, c.size() - 1)]; };
+    const std::string& d = m.desenho;
+    const QPointF centro(L / 2.0, A / 2.0);
+    p.setPen(Qt::NoPen);
+    if (d == "estrela") {
+        p.setBrush(cor(0));
+        p.drawPath(estrela(centro, 10));
+    } else if (d == "estrelacantao") {
+        p.setBrush(cor(0));
+        p.drawPath(estrela(QPointF(10, 10), 6));
+    } else if (d == "cantao") {  // the upper hoist square
+        p.fillRect(QRectF(0, 0, A / 2.0, A / 2.0), cor(0));
+    } else if (d == "cantaocruz") {  // Greece
+        p.fillRect(QRectF(0, 0, 22, 22), cor(0));
+        p.fillRect(QRectF(9, 0, 4, 22), cor(1));
+        p.fillRect(QRectF(0, 9, 22, 4), cor(1));
+    } else if (d == "cantaoestrelas") {  // the stars and stripes
+        p.fillRect(QRectF(0, 0, 26, 22), cor(0));
+        p.setBrush(cor(1));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < (y % 2 ? 4 : 5); ++x) p.drawEllipse(QPointF(3 + x * 5 + (y % 2) * 2.5, 3 + y * 4), 1.0, 1.0);
+    } else if (d == "uniao") {
+        uniao(p, QRectF(0, 0, L / 2.0, A / 2.0));
+    } else if (d == "cruzeiro") {  // the Southern Cross and the Commonwealth star
+        p.setBrush(cor(0));
+        if (c.size() > 1) {
+            // Red stars edged in white.
+            p.setBrush(cor(1));
+            for (QPointF e : {QPointF(45, 8), QPointF(38, 18), QPointF(52, 17), QPointF(45, 32)}) p.drawPath(estrela(e, 3.6));
+            p.setBrush(cor(0));
+            for (QPointF e : {QPointF(45, 8), QPointF(38, 18), QPointF(52, 17), QPointF(45, 32)}) p.drawPath(estrela(e, 2.4));
+        } else {
+            p.drawPath(estrela(QPointF(15, 31), 5.5));
+            for (QPointF e : {QPointF(45, 8), QPointF(38, 19), QPointF(53, 16), QPointF(45, 33), QPointF(49, 23)})
+                p.drawPath(estrela(e, e.y() == 23 ? 1.6 : 2.8));
+        }
+    } else if (d == "sol") {
+        sol(p, centro, 8, cor(0));
+    } else if (d == "solcantao") {  // Uruguay: white square with the sun
+        p.fillRect(QRectF(0, 0, 22, 22), QColor(250, 250, 250));
+        sol(p, QPointF(11, 11), 8, cor(0));
+    } else if (d == "folha") {
+        folha(p, centro, 12, cor(0));
+    } else if (d == "lua") {  // Turkey: crescent and star towards the hoist
+        lua(p, QPointF(23, A / 2.0), 10, cor(0), cor(1));
+    } else if (d == "luacentro") {  // Algeria: red crescent and star on the middle line
+        lua(p, QPointF(L / 2.0 + 2, A / 2.0), 9, cor(0), cor(1));
+    } else if (d == "discolua") {  // Tunisia: white disc with a red crescent and star
+        p.setBrush(cor(0));
+        p.drawEllipse(centro, 12, 12);
+        lua(p, QPointF(L / 2.0 - 2, A / 2.0), 8, cor(1), cor(0));
+    } else if (d == "brasao") {
+        escudinho(p, centro, 11, cor(0));
+    } else if (d == "brasaoesq") {
+        escudinho(p, QPointF(22, A / 2.0), 12, cor(0));
+        if (c.size() > 1) {
+            p.setBrush(cor(1));
+            p.drawEllipse(QPointF(22, A / 2.0 + 1), 3, 3);
+        }
+    } else if (d == "xadrez") {  // Croatia's chequered shield
+        const QRectF e(L / 2.0 - 6, A / 2.0 - 8, 12, 15);
+        p.save();
+        QPainterPath forma;
+        forma.moveTo(e.topLeft());
+        forma.lineTo(e.topRight());
+        forma.lineTo(e.right(), e.top() + 9);
+        forma.quadTo(e.right(), e.bottom(), e.center().x(), e.bottom());
+        forma.quadTo(e.left(), e.bottom(), e.left(), e.top() + 9);
+        forma.closeSubpath();
+        p.setClipPath(forma);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 4; ++x) p.fillRect(QRectF(e.left() + x * 3, e.top() + y * 3, 3, 3), (x + y) % 2 ? cor(1) : cor(0));
+        p.restore();
+        p.setPen(Qt::NoPen);
+    } else if (d == "aspa") {  // saltire
+        p.setPen(QPen(cor(0), 7));
+        p.drawLine(QPointF(0, 0), QPointF(L, A));
+        p.drawLine(QPointF(0, A), QPointF(L, 0));
+        p.setPen(Qt::NoPen);
+    } else if (d == "cruzcurta") {  // Switzerland
+        p.fillRect(QRectF(L / 2.0 - 3, A / 2.0 - 11, 6, 22), cor(0));
+        p.fillRect(QRectF(L / 2.0 - 11, A / 2.0 - 3, 22, 6), cor(0));
+    } else if (d == "cruzes4") {  // Georgia's four small crosses
+        for (QPointF q : {QPointF(12, 8), QPointF(48, 8), QPointF(12, 32), QPointF(48, 32)}) {
+            p.fillRect(QRectF(q.x() - 1.5, q.y() - 5, 3, 10), cor(0));
+            p.fillRect(QRectF(q.x() - 5, q.y() - 1.5, 10, 3), cor(0));
+        }
+    } else if (d == "taeguk") {  // Korea: red over blue, and the four trigrams
+        p.setBrush(cor(0));
+        p.drawPie(QRectF(L / 2.0 - 9, A / 2.0 - 9, 18, 18), 0, 180 * 16);
+        p.setBrush(cor(1));
+        p.drawPie(QRectF(L / 2.0 - 9, A / 2.0 - 9, 18, 18), 180 * 16, 180 * 16);
+        p.setPen(QPen(QColor(20, 20, 20), 2));
+        for (QPointF q : {QPointF(12, 8), QPointF(48, 8), QPointF(12, 32), QPointF(48, 32)})
+            for (int k = -1; k <= 1; ++k) p.drawLine(QPointF(q.x() - 4, q.y() + 3 * k), QPointF(q.x() + 4, q.y() + 3 * k));
+        p.setPen(Qt::NoPen);
+    } else if (d == "faixaesq") {  // a band along the hoist
+        p.fillRect(QRectF(0, 0, 15, A), cor(0));
+    } else if (d == "serrilha") {  // Qatar: the serrated edge
+        QPolygonF s;
+        s << QPointF(L, 0) << QPointF(20, 0);
+        for (int k = 0; k < 9; ++k) s << QPointF(k % 2 ? 20 : 27, A * (k + 0.5) / 9.0) << QPointF(20, A * (k + 1) / 9.0);
+        s << QPointF(L, A);
+        p.setBrush(cor(0));
+        p.drawPolygon(s);
+    } else if (d == "triangulos") {  // Jamaica: wedges top and bottom, a gold saltire
+        p.setBrush(cor(0));
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(L, 0), QPointF(L / 2.0, A / 2.0)}));
+        p.drawPolygon(QPolygonF({QPointF(0, A), QPointF(L, A), QPointF(L / 2.0, A / 2.0)}));
+        p.setPen(QPen(cor(1), 5));
+        p.drawLine(QPointF(0, 0), QPointF(L, A));
+        p.drawLine(QPointF(0, A), QPointF(L, 0));
+        p.setPen(Qt::NoPen);
+    } else if (d == "faixadiag" || d == "faixadiag2") {  // a bordered band, rising or falling
+        const bool sobe = d == "faixadiag";
+        const QPointF a = sobe ? QPointF(0, A) : QPointF(0, 0), b = sobe ? QPointF(L, 0) : QPointF(L, A);
+        p.setPen(QPen(cor(1), 13));
+        p.drawLine(a, b);
+        p.setPen(QPen(cor(0), 8));
+        p.drawLine(a, b);
+        p.setPen(Qt::NoPen);
+    } else if (d == "quartos") {  // Panama: red and blue quarters, a star in each white one
+        p.fillRect(QRectF(L / 2.0, 0, L / 2.0, A / 2.0), cor(0));
+        p.fillRect(QRectF(0, A / 2.0, L / 2.0, A / 2.0), cor(1));
+        p.setBrush(cor(1));
+        p.drawPath(estrela(QPointF(L / 4.0, A / 4.0), 5));
+        p.setBrush(cor(0));
+        p.drawPath(estrela(QPointF(3 * L / 4.0, 3 * A / 4.0), 5));
+    } else if (d == "dragao") {  // Wales: a red dragon, simply drawn
+        QPolygonF g;
+        g << QPointF(14, 27) << QPointF(20, 19) << QPointF(27, 17) << QPointF(24, 10) << QPointF(31, 14) << QPointF(36, 8)
+          << QPointF(38, 15) << QPointF(44, 13) << QPointF(42, 19) << QPointF(47, 22) << QPointF(41, 24) << QPointF(38, 30)
+          << QPointF(33, 26) << QPointF(28, 31) << QPointF(24, 26) << QPointF(18, 31);
+        p.setBrush(cor(0));
+        p.drawPolygon(g);
+    } else if (d == "discoestrela") {  // North Korea: a red star on a white disc
+        p.setBrush(cor(0));
+        p.drawEllipse(QPointF(20, A / 2.0), 7, 7);
+        p.setBrush(cor(1));
+        p.drawPath(estrela(QPointF(20, A / 2.0), 6));
+    } else if (d == "estrelas5") {  // Honduras: five stars in the middle
+        p.setBrush(cor(0));
+        for (QPointF q : {QPointF(30, 20), QPointF(23, 16), QPointF(37, 16), QPointF(23, 24), QPointF(37, 24)})
+            p.drawPath(estrela(q, 2.4));
+    } else if (d == "arcoestrelas") {  // Venezuela: an arc of stars
+        p.setBrush(cor(0));
+        for (int k = 0; k < 8; ++k) {
+            const double a = M_PI * (1.15 + 0.7 * k / 7.0);
+            p.drawPath(estrela(QPointF(L / 2.0 + 10 * std::cos(a), A / 2.0 + 5 + 10 * std::sin(a)), 1.8));
+        }
+    } else if (d == "china") {  // a large star and four small ones near the hoist
+        p.setBrush(cor(0));
+        p.drawPath(estrela(QPointF(10, 10), 6));
+        for (QPointF q : {QPointF(20, 4), QPointF(23, 8), QPointF(23, 13), QPointF(20, 17)}) p.drawPath(estrela(q, 1.8));
+    } else if (d == "escrita") {  // Saudi Arabia: a line of script over a sword
+        p.setPen(QPen(cor(0), 2));
+        for (int k = 0; k < 6; ++k) p.drawLine(QPointF(16 + k * 5, 14), QPointF(18 + k * 5, 18 - (k % 2) * 4));
+        p.drawLine(QPointF(16, 18), QPointF(44, 18));
+        p.drawLine(QPointF(16, 27), QPointF(44, 27));
+        p.drawLine(QPointF(40, 25), QPointF(40, 29));
+        p.setPen(Qt::NoPen);
+    } else if (d == "bosnia") {  // a yellow triangle and stars along its side
+        p.setBrush(cor(0));
+        p.drawPolygon(QPolygonF({QPointF(16, 0), QPointF(46, 0), QPointF(46, A)}));
+        p.setBrush(cor(1));
+        for (int k = 0; k < 7; ++k) p.drawPath(estrela(QPointF(10 + k * 5.2, -1 + k * 6.8), 2.2));
+    } else if (d == "estrela6") {  // Ulster: a white six-pointed star with the red hand
+        QPainterPath e;
+        for (int i = 0; i < 12; ++i) {
+            const double r = i % 2 ? 5.0 : 9.5, a = -M_PI / 2 + i * M_PI / 6;
+            const QPointF q(centro.x() + r * std::cos(a), centro.y() + r * std::sin(a));
+            if (i == 0) e.moveTo(q);
+            else e.lineTo(q);
+        }
+        e.closeSubpath();
+        p.setBrush(cor(0));
+        p.drawPath(e);
+        p.setBrush(cor(1));
+        p.drawEllipse(centro, 2.6, 3.2);
+    } else {
+        throw ErroDefinicao("marca de bandeira desconhecida: " + d);
+    }
+}
+
+} // namespace
+
 void desenhabandeira(const Bandeira& b, const fs::path& png) {
     const int L = 60, A = 40;
     QImage img(L, A, QImage::Format_RGB32);
@@ -317,9 +581,29 @@ void desenhabandeira(const Bandeira& b, const fs::path& png) {
         if (n > 2) p.fillRect(QRectF(0, A / 2.0, L, A / 2.0), c[2]);
         p.setBrush(c[1]);
         p.drawPath(estrela(QPointF(L / 2.0, A / 2.0), 11));
+    } else if (d == "africadosul") {  // red over blue, the green Y edged in white, black wedge edged in gold
+        p.fillRect(QRectF(0, 0, L, A / 2.0), c[1]);
+        p.fillRect(QRectF(0, A / 2.0, L, A / 2.0), c[2]);
+        QPainterPath y;
+        y.moveTo(0, 0);
+        y.lineTo(26, A / 2.0);
+        y.lineTo(L, A / 2.0);
+        y.moveTo(26, A / 2.0);
+        y.lineTo(0, A);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(250, 250, 250), 14));
+        p.drawPath(y);
+        p.setPen(QPen(c[0], 9));
+        p.drawPath(y);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c.size() > 4 ? c[4] : QColor(250, 210, 20));
+        p.drawPolygon(QPolygonF({QPointF(0, 5), QPointF(20, A / 2.0), QPointF(0, A - 5)}));
+        p.setBrush(c.size() > 3 ? c[3] : QColor(20, 20, 20));
+        p.drawPolygon(QPolygonF({QPointF(0, 9), QPointF(15, A / 2.0), QPointF(0, A - 9)}));
     } else {
         throw ErroDefinicao("desenho de bandeira desconhecido: " + d);
     }
+    for (const MarcaBandeira& m : b.marcas) desenhamarca(p, m, L, A);
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -387,7 +671,8 @@ void desenhafundoeditor(const fs::path& bmp) {
 }
 
 void desenhainicio(const fs::path& jpg) {
-    const int L = 640, A = 400;
+    // The size of the start screen: the picture is shown as it is, never stretched.
+    const int L = 600, A = 400;
     QImage img(L, A, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -407,7 +692,7 @@ void desenhainicio(const fs::path& jpg) {
         }
     }
     // Floodlights.
-    for (int x : {70, 570}) {
+    for (int x : {70, 530}) {
         p.fillRect(x - 2, 40, 4, 80, QColor(70, 76, 90));
         p.fillRect(x - 18, 30, 36, 12, QColor(230, 236, 255));
         QRadialGradient luz(x, 36, 110);
@@ -419,20 +704,20 @@ void desenhainicio(const fs::path& jpg) {
     for (int k = 0; k < 10; ++k) {
         QPolygonF faixa;
         const double y0 = 200 + k * 20, y1 = y0 + 20;
-        auto xl = [](double y) { return 160 - (y - 200) * 0.8; };
-        auto xr = [](double y) { return 480 + (y - 200) * 0.8; };
+        auto xl = [](double y) { return 140 - (y - 200) * 0.8; };
+        auto xr = [](double y) { return 460 + (y - 200) * 0.8; };
         faixa << QPointF(xl(y0), y0) << QPointF(xr(y0), y0) << QPointF(xr(y1), y1) << QPointF(xl(y1), y1);
         p.setPen(Qt::NoPen);
         p.setBrush(k % 2 ? QColor(34, 120, 52) : QColor(40, 136, 60));
         p.drawPolygon(faixa);
     }
-    p.fillRect(0, 200, 160, 200, QColor(20, 70, 32));
-    p.fillRect(480, 200, 160, 200, QColor(20, 70, 32));
+    p.fillRect(0, 200, 140, 200, QColor(20, 70, 32));
+    p.fillRect(460, 200, 140, 200, QColor(20, 70, 32));
     p.setPen(QPen(QColor(235, 245, 235, 200), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(160, 200), QPointF(480, 200));
-    p.drawLine(QPointF(320, 200), QPointF(320, 400));
-    p.drawEllipse(QPointF(320, 300), 70, 34);
+    p.drawLine(QPointF(140, 200), QPointF(460, 200));
+    p.drawLine(QPointF(300, 200), QPointF(300, 400));
+    p.drawEllipse(QPointF(300, 300), 70, 34);
     // Title.
     QFont titulo("DejaVu Serif", 10, QFont::Bold);
     titulo.setPixelSize(54);
@@ -448,16 +733,7 @@ void desenhainicio(const fs::path& jpg) {
     p.setPen(Qt::NoPen);
     p.setBrush(ouro);
     p.drawPath(t);
-    // The menu panel the start screen writes its entries on, and the exit corner.
-    p.setPen(QPen(QColor(200, 215, 255, 160), 1));
-    p.setBrush(QColor(10, 30, 90, 190));
-    p.drawRoundedRect(QRectF(40, 145, 200, 124), 8, 8);
-    p.drawRoundedRect(QRectF(486, 344, 65, 22), 5, 5);
-    QFont sair("DejaVu Sans", 10, QFont::Bold);
-    sair.setPixelSize(12);
-    p.setFont(sair);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(486, 344, 65, 22), Qt::AlignCenter, "Sair");
+    // The menu boxes are the start screen's own, drawn exactly where they are clicked.
     p.end();
     salva(img, jpg, "JPEG", 90);
 }

@@ -18,7 +18,7 @@ using namespace quintaro::teste;
 
 namespace {
 
-constexpr const char* SOMA_20_DIAS = "1c1bd54ae9f8cc73";
+constexpr const char* SOMA_20_DIAS = "26e8c18e4542b1df";
 
 std::string roda(const std::string& argumentos, int& codigo) {
     const std::string cmd = std::string(QUINTARO_SIM) + " " + argumentos + " 2>&1";

@@ -130,11 +130,28 @@ TEST(Ciclo, TresAmarelosNaLigaNaoJoga) {
     const TelaEscalacao automatica = escalacaosemtela(jogo, 0);
     for (int k = 1; k <= NUM_TITULARES + NUM_RESERVAS; ++k) EXPECT_NE(automatica.jogadores[k], j);
 
-    // A line-up that names him is refused and the turn stays.
+    // A line-up that names him, or an injured player on the bench, is refused with the
+    // game's message naming him; the turn stays.
+    struct Anota : Telas {
+        std::vector<std::string> mensagens;
+        void mensagem(const std::string& t) override { mensagens.push_back(t); }
+    } telas;
+    jogo.telas = &telas;
+    const int lesionado = automatica.jogadores[NUM_TITULARES + 2];
+    ASSERT_GT(lesionado, 0);
+    const std::string nome = jogo.jogadores[static_cast<size_t>(j)].nome.utf8();
+    const std::string nomelesionado = jogo.jogadores[static_cast<size_t>(lesionado)].nome.utf8();
     TelaEscalacao comele = automatica;
     comele.jogadores[11] = j;
     EXPECT_FALSE(jogar(jogo, comele));
     EXPECT_EQ(telaatual(jogo).etapa, Etapa::escalacao);
+    jogo.jogadores[static_cast<size_t>(lesionado)].lesaoate = jogo.dataatual + 9;
+    EXPECT_FALSE(jogar(jogo, automatica));
+    EXPECT_EQ(telaatual(jogo).etapa, Etapa::escalacao);
+    EXPECT_EQ(telas.mensagens,
+              std::vector<std::string>({nome + " está suspenso e não pode jogar.\nTire-o do time titular antes de confirmar a escalação.",
+                                        nomelesionado + " está contundido e não pode jogar.\nTire-o do banco de reservas antes de confirmar a escalação."}));
+    jogo.jogadores[static_cast<size_t>(lesionado)].lesaoate = 0;
 
     ASSERT_TRUE(jogar(jogo, automatica));
     EXPECT_EQ(telaatual(jogo).etapa, Etapa::rodada);
@@ -348,4 +365,34 @@ TEST(Ciclo, TaticasNoIntervaloEDepoisDeExpulsao) {
         }
         EXPECT_EQ(intervalos, 1);
     }
+}
+
+// Two human clubs meeting: at half time their match gets one tactics screen, on the home side.
+TEST(Ciclo, IntervaloUmaTelaPorPartidaHumana) {
+    Jogo jogo = mundociclo(5, 0);
+    const std::vector<int> hoje = partidasdodia(jogo);
+    ASSERT_FALSE(hoje.empty());
+    const partida_& f = jogo.partidas[static_cast<size_t>(hoje[0])];
+    jogo.estado.numhumanos = 2;
+    jogo.estado.timeshumanos[0] = f.mandante;
+    jogo.estado.timeshumanos[1] = f.visitante;
+    jogo.times[static_cast<size_t>(f.mandante)].humano = 1;
+    jogo.times[static_cast<size_t>(f.visitante)].humano = 1;
+    jogo.estado.opintervalo = 1;
+    TelasTaticas telas;
+    jogo.telas = &telas;
+    entranojogo(jogo);
+    for (int vez = 0; vez < 2; ++vez) {
+        escalartime(jogo);
+        ASSERT_TRUE(jogar(jogo, escalacaosemtela(jogo, jogo.estado.timeatual)));
+    }
+    ASSERT_EQ(jogo.rodada.humanas.size(), 1u);
+    jogadia(jogo);
+    int intervalos = 0;
+    for (const auto& c : telas.chamadas)
+        if (c.contador == PASSO_INTERVALO && !c.expulsao) {
+            ++intervalos;
+            EXPECT_EQ(c.lado, 1);
+        }
+    EXPECT_EQ(intervalos, 1);
 }

@@ -4,6 +4,8 @@
 
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
+#include "carreirainvariantes.h"
+#include "mercadoinvariantes.h"
 #include "mundonovojogo.h"
 #include "temporadasorteada.h"
 
@@ -44,20 +46,29 @@ void dezTemporadas(int formato) {
     novo.inicializa();
 
     int temporadas = 0, dias = 0;
-    int campeoes[7] = {};
+    int campeoes[10] = {};
+    VigiaMercado mercado;
+    mercado.comeca(jogo);
     entranojogo(jogo);
     while (temporadas < 10 && dias < 200 * 10) {
         avancasemtela(jogo);
+        ASSERT_NO_FATAL_FAILURE(verificacarreira(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+                                                        << jogo.estado.diaatual;
         if (jogo.ciclo.etapa == Etapa::posrodada) {
             ++dias;
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                               << jogo.estado.diaatual;
             ASSERT_NO_FATAL_FAILURE(verificaencerradas(jogo)) << "temporada " << jogo.estado.temporada;
+            ASSERT_NO_FATAL_FAILURE(mercado.verifica(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+                                                            << jogo.estado.diaatual;
         } else if (jogo.ciclo.etapa == Etapa::fimtemporada) {
             const int s = jogo.estado.temporada - 1;
             for (const campeao_& k : jogo.campeoes)
-                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 6) ++campeoes[k.tipo];
+                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++campeoes[k.tipo];
             ++temporadas;
+            // Players move in every country played, every season.
+            for (const liga_& l : jogo.ligas) EXPECT_EQ(mercado.paisesnatemporada.count(l.pais), 1u) << l.pais;
+            mercado.novatemporada(jogo);
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "início da temporada " << jogo.estado.temporada;
         }
     }
@@ -71,6 +82,18 @@ void dezTemporadas(int formato) {
     EXPECT_EQ(campeoes[4], 2 * 9);  // both continents from the second season on
     EXPECT_EQ(campeoes[5], 9);
     EXPECT_EQ(campeoes[6], 2 * 9);
+    // Coaches come and go in every country played.
+    for (const liga_& l : jogo.ligas) {
+        int contratados = 0;
+        for (const contratacaotecnico_& k : jogo.contratacoestecnicos)
+            contratados += jogo.times[static_cast<size_t>(k.time)].pais == l.pais;
+        EXPECT_GT(contratados, 0) << "país " << l.pais;
+    }
+    EXPECT_GT(jogo.ciclo.demissoes[0], 0);
+    // 2010..2019: World Cups 2010, 2014, 2018; Copas América 2011, 2015, 2019; Euros 2012, 2016.
+    EXPECT_EQ(campeoes[7], 3);
+    EXPECT_EQ(campeoes[8], 3);
+    EXPECT_EQ(campeoes[9], 2);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "dados/elenco.h"
+#include "competicoes/tabelas.h"
+#include "dados/vocabulario.h"
 #include "gestao/painelclube.h"
 
 using namespace quintaro;
@@ -134,4 +136,40 @@ TEST(PainelClube, HistoricoDeConfrontos) {
     EXPECT_EQ(r.gols[1], 4);
     EXPECT_EQ(r.titulo, "Histórico de Confrontos 3 jogos (1 empate)");
     EXPECT_EQ(r.ultimojogo, "Último jogo 2011: Verde 3 x 1 Azul");
+}
+
+// The next-match panel names the national cup as the game does everywhere else, and each
+// leg of the state final once, with the venue in front.
+TEST(PainelClube, ProximoJogoDaCopaEDaFinalEstadual) {
+    struct Caso {
+        const char* nome;
+        int competicao, rodada, turno, jogocopa;
+        bool emcasa;
+        const char* competicaotexto;
+        const char* local;
+    } casos[] = {
+        {"copa, final, volta em casa", 2, 5, 1, 2, true, "Copa do Brasil", "Casa - Final - 2º jogo"},
+        {"copa, oitavas, ida fora", 2, 2, 3, 1, false, "Copa do Brasil", "Fora - Oitavas de final - 1º jogo"},
+        {"estadual, 4ª rodada", 3, 4, 2, 1, true, "Camp. Paulista", "Casa - 4ª rodada/2º turno"},
+        {"estadual, final, ida fora", 3, 8, 1, 1, false, "Camp. Paulista", "Fora - Final - 1º jogo"},
+        {"estadual, final, volta em casa", 3, 8, 2, 1, true, "Camp. Paulista", "Casa - Final - 2º jogo"},
+        {"estadual, final, volta fora", 3, 8, 2, 1, false, "Camp. Paulista", "Fora - Final - 2º jogo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Clube clube(12);
+        Jogo& jogo = clube.jogo;
+        jogo.times.push_back(registrozerado<time_>());
+        for (time_& t : jogo.times) {
+            t.pais = PAIS_BRASIL;
+            t.estado = 25;
+        }
+        jogo.estado.competicaoatual = c.competicao;
+        jogo.estado.jogocopa = c.jogocopa;
+        addpartida(jogo, c.emcasa ? 0 : 1, c.emcasa ? 1 : 0, c.rodada, c.competicao, 0, c.turno, -1, jogo.dataatual);
+        const ProximoJogo p = proximojogo(jogo, 0);
+        EXPECT_EQ(p.adversario, 1);
+        EXPECT_EQ(p.competicao, c.competicaotexto);
+        EXPECT_EQ(p.local, c.local);
+    }
 }

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,9 +31,11 @@ struct TelasRoteiro : Telas {
     void erro(const std::string& t) override { erros.push_back(t); }
 };
 
-void salva(const PastaTemporaria& pasta, const std::string& nome, int semente) {
+void salva(const PastaTemporaria& pasta, const std::string& nome, int semente, const std::string& tecnico = {}) {
     Jogo j = teste::jogoexemplo(pasta.caminho(), 2, static_cast<uint32_t>(semente));
     j.estado.temporada = semente;
+    const int t = j.times[static_cast<size_t>(j.estado.timeatual)].tecnico;
+    if (!tecnico.empty() && t >= 0) j.tecnicos[static_cast<size_t>(t)].nome.define(tecnico);
     ASSERT_TRUE(salvajogoem(j, pasta.caminho() / "sav" / nome));
 }
 } // namespace
@@ -82,6 +85,51 @@ TEST(DialogoNome, SalvarSoComNome) {
     EXPECT_EQ(d.texto(), "jogo");
     d.campo()->clear();
     EXPECT_FALSE(d.botaosalvar()->isEnabled());
+    // Blanks alone are no name; blanks around a name are not part of it.
+    QTest::keyClicks(d.campo(), "   ");
+    EXPECT_FALSE(d.botaosalvar()->isEnabled());
+    QTest::keyClicks(d.campo(), "copa ");
+    EXPECT_TRUE(d.botaosalvar()->isEnabled());
+    EXPECT_EQ(d.texto(), "copa");
+}
+
+// A typed coach name is shown as typed in the preview, and Escape leaves the screen as
+// "Cancelar" does.
+TEST(TelaCarregar, NomeDigitadoSemMarcacaoEEscFecha) {
+    PastaTemporaria pasta;
+    const std::string tecnico = "Zé <i>Técnico</i> &";
+    salva(pasta, "a.s10", 1, tecnico);
+    Jogo jogo(pasta.caminho());
+    TelasRoteiro telas;
+    TelaCarregar t(jogo, telas);
+    t.show();
+    t.lista()->setCurrentRow(0);
+    ASSERT_EQ(t.textotecnico().toStdString(), tecnico);
+    int achados = 0;
+    for (QLabel* l : t.findChildren<QLabel*>())
+        if (l->text() == QString::fromStdString(tecnico)) {
+            ++achados;
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
+    EXPECT_EQ(achados, 1);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_FALSE(t.carregou());
+}
+
+// The name asked for the first save: blanks around it are dropped, blanks alone cancel.
+TEST(DialogoNome, NomeDeBrancosNaoSalva) {
+    struct Nomes : Telas {
+        std::string resposta;
+        std::string nomesalvar(const std::string&) override { return resposta; }
+    } telas;
+    PastaTemporaria pasta;
+    Jogo j = teste::jogoexemplo(pasta.caminho(), 2, 5);
+    j.telas = &telas;
+    telas.resposta = "   ";
+    EXPECT_EQ(escolhenomesalvar(j), "");
+    telas.resposta = "  liga ";
+    EXPECT_EQ(escolhenomesalvar(j), "liga.s10");
 }
 
 TEST(TelaCarregar, SalvosEOpcoesFicamNaPastaDoJogador) {

@@ -1,12 +1,17 @@
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "apoio.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
+#include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
+#include "interface/telacores.h"
 
 using namespace quintaro;
 using quintaro::teste::PastaTemporaria;
@@ -79,4 +84,60 @@ TEST(TelaClube, MostraElencoPainelESalvaComF2) {
     QApplication::sendEvent(&t, &f2);
     EXPECT_TRUE(std::filesystem::exists(pasta.caminho() / "sav" / "clube.s10"));
     EXPECT_EQ(jogo.estado.nomearquivo.utf8(), "clube.s10");
+    // The save says so, briefly.
+    EXPECT_EQ(t.textoaviso(), "Jogo salvo");
+}
+
+// Names people typed read as typed: the coach in the header, a player in his panel.
+TEST(TelaClube, NomesDigitadosNaoSaoMarcacao) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    tecnico_ tec = registrozerado<tecnico_>();
+    tec.nome.define("Zé <i>Técnico</i> ñandú &");
+    jogo.tecnicos.push_back(tec);
+    jogo.times[0].tecnico = 0;
+    jogo.jogadores[5].nome.define("<b>Beto</b>");
+    TelaClube t(jogo, 0);
+    t.show();
+    bool achou = false;
+    for (RotuloHtml* r : t.findChildren<RotuloHtml*>())
+        achou = achou || r->textoSimples() == QString::fromUtf8("Téc: Zé <i>Técnico</i> ñandú &");
+    EXPECT_TRUE(achou);
+    t.selecionajogador(5);
+    achou = false;
+    for (RotuloHtml* r : t.findChildren<RotuloHtml*>()) achou = achou || r->textoSimples().contains("<b>Beto</b>");
+    EXPECT_TRUE(achou);
+}
+
+// "Cores do time": one screen with both swatches; "OK" repaints texts, energy bars and
+// background in the new colours, "Cancelar" changes nothing even after picking.
+TEST(TelaClube, CoresDoTime) {
+    PastaTemporaria pasta;
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancelar");
+        Jogo jogo = mundo(pasta.caminho());
+        TelaClube t(jogo, 0);
+        t.show();
+        const QColor principal(200, 30, 30), secundaria(250, 240, 10);
+        bool aberta = false;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<TelaCores*>(QApplication::activeModalWidget());
+            ASSERT_NE(c, nullptr);
+            aberta = true;
+            EXPECT_EQ(c->principal(), corbgr(0x00204080));
+            EXPECT_EQ(c->secundaria(), QColor(Qt::white));
+            c->defineescolha([&](const QColor&, const QString& titulo) { return titulo == "Cor principal:" ? principal : secundaria; });
+            QTest::mouseClick(c->amostra(0), Qt::LeftButton);
+            QTest::mouseClick(c->amostra(1), Qt::LeftButton);
+            QTest::mouseClick(ok ? c->botaook() : c->botaocancelar(), Qt::LeftButton);
+        });
+        t.corestime();
+        ASSERT_TRUE(aberta);
+        const QColor cor = ok ? principal : corbgr(0x00204080), texto = ok ? secundaria : QColor(Qt::white);
+        EXPECT_EQ(corbgr(jogo.times[0].cor), cor);
+        EXPECT_EQ(corbgr(jogo.times[0].cortexto), texto);
+        EXPECT_EQ(t.cortexto(), texto);
+        EXPECT_EQ(t.corbarras(), cor);
+        EXPECT_EQ(t.grab().toImage().pixelColor(1, 1), cor);
+    }
 }

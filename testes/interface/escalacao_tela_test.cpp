@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,4 +94,27 @@ TEST(TelaEscalar, FormacaoTrocaRecusaEJogar) {
     EXPECT_EQ(confirmou.count(), 1);
     EXPECT_GE(jogo.times[0].escalacao, 0);
     EXPECT_EQ(jogo.jogadores[static_cast<size_t>(reserva)].escalado, 1);
+}
+
+// A player just bought keeps his transfer mark on the line-up screen: he shows as available
+// only next match and no formation fields him; confirming the line-up clears the mark.
+TEST(TelaEscalar, MarcaDeTransferenciaSoSaiAoConfirmar) {
+    Jogo jogo = elenco();
+    TelasAnota telas;
+    jogo.telas = &telas;
+    const int novo = 15;  // the strongest forward
+    jogo.jogadores[novo].marcatransferencia = 1;
+    TelaEscalar t(jogo, 0);
+    t.show();
+    EXPECT_EQ(jogo.jogadores[novo].marcatransferencia, 1);
+    const int linha = t.linhadojogador(novo);
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(t.lista()->item(linha, 1)->text(), "Disponível só no próximo jogo");
+    for (int f = 1; f <= NUM_FORMACOES; ++f) {
+        t.aplicaformacao(f);
+        for (int s = 1; s <= NUM_TITULARES + NUM_RESERVAS; ++s) EXPECT_NE(t.camisas().jogadores[s], novo) << f;
+    }
+    t.aplicaformacao(4);
+    QTest::mouseClick(t.botaojogar(), Qt::LeftButton);
+    EXPECT_EQ(jogo.jogadores[novo].marcatransferencia, 0);
 }

@@ -2,9 +2,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "interface/aplicacao.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telainicio.h"
+#include "utils/texto.h"
 
 using namespace quintaro;
 
@@ -66,4 +68,46 @@ TEST(TelaInicio, MenuHoverECliques) {
     QEvent sai(QEvent::Leave);
     QApplication::sendEvent(r, &sai);
     EXPECT_FALSE(r->text().contains("<i>"));
+}
+
+// A name typed with tags and entities reads as typed wherever the game writes it in mark-up.
+TEST(RotuloHtml, NomeDigitadoNaoEMarcacao) {
+    const QString nome = QString::fromUtf8("Zé <i>Técnico</i> ñandú & \"F\"");
+    RotuloHtml r("<shad><b>Téc: " + literal(nome) + "</b></shad>");
+    EXPECT_EQ(r.textoSimples(), QString::fromUtf8("Téc: ") + nome);
+    RotuloHtml linha(QString::fromStdString("<FONT color=\"clwhite\"><shad>" + literalmarcacao(nome.toStdString()) + " 12'</shad></font>"));
+    EXPECT_EQ(linha.textoSimples(), nome + " 12'");
+}
+
+// Each entry reacts on exactly the box the screen draws for it: its corners do, the
+// pixels just outside do not.
+TEST(TelaInicio, AreasClicaveisSaoAsDesenhadas) {
+    TelaInicio t;
+    t.show();
+    QSignalSpy novo(&t, &TelaInicio::novoJogo), carregar(&t, &TelaInicio::carregarJogo), editor(&t, &TelaInicio::editor);
+    const QSignalSpy* espias[3] = {&novo, &carregar, &editor};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const QRect a = TelaInicio::area(static_cast<TelaInicio::Entrada>(k));
+        const QPoint fora[] = {{a.left() - 1, a.center().y()}, {a.right() + 1, a.center().y()}};
+        for (const QPoint& p : fora) QTest::mouseClick(&t, Qt::LeftButton, {}, p);
+        EXPECT_EQ(espias[k]->count(), 0);
+        for (const QPoint& p : {a.topLeft(), a.bottomRight(), a.center()}) {
+            QWidget* alvo = t.childAt(p) ? t.childAt(p) : &t;
+            QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(&t, p));
+        }
+        EXPECT_EQ(espias[k]->count(), 3);
+    }
+    // "Sair": beside its box nothing happens; its left edge closes the screen.
+    const QRect sair = TelaInicio::area(TelaInicio::Sair);
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(sair.right() + 30, sair.center().y()));
+    EXPECT_TRUE(t.isVisible());
+    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(sair.left(), sair.center().y()));
+    EXPECT_FALSE(t.isVisible());
+}
+
+TEST(Aplicacao, DialogosDoQtEmPortugues) {
+    ASSERT_TRUE(instalatraducoes());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+    EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Basic colors"), "&Basic colors");
 }

@@ -255,3 +255,29 @@ TEST(TelasNovoJogo, VoltarAoInicio) {
     EXPECT_EQ(volta.count(), 1);
     EXPECT_EQ(fluxo.jogo(), nullptr);
 }
+
+// The club chooser goes back to the championship screen; a name of blanks is no name.
+TEST(TelasNovoJogo, EscolhaVoltaAoCampeonato) {
+    MundoNovoJogo mundo;
+    TelasRoteiro telas;
+    FluxoNovoJogo fluxo(QString::fromStdString(mundo.pasta.caminho().string()), telas);
+    fluxo.comeca();
+    TelaCampeonato* camp = fluxo.campeonato();
+    ASSERT_NE(camp, nullptr);
+    clicacelula(camp->gridligas(), linhadopais(camp->gridligas(), "Brasil"), 1);
+    QTest::mouseClick(camp->botaoiniciar(), Qt::LeftButton);
+    TelaEscolhaTime* esc = fluxo.escolha();
+    ASSERT_NE(esc, nullptr);
+    ASSERT_TRUE(esc->seleciona(esc->porlistas() ? esc->lista(0)->itemData(1).toInt() : 0));
+    QTest::keyClicks(esc->nome(), "   ");
+    EXPECT_FALSE(esc->botaoescolher()->isEnabled());
+    QTest::keyClicks(esc->nome(), "Ana");
+    EXPECT_TRUE(esc->botaoescolher()->isEnabled());
+
+    QTest::mouseClick(esc->botaovoltar(), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fluxo.escolha(), nullptr);
+    ASSERT_NE(fluxo.campeonato(), nullptr);
+    EXPECT_TRUE(fluxo.campeonato()->isVisible());
+    EXPECT_NE(fluxo.jogo(), nullptr);
+}

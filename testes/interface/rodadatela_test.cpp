@@ -27,6 +27,7 @@
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/telainicio.h"
+#include "interface/telapenalti.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarelatorio.h"
 #include "interface/telarodada.h"
@@ -79,6 +80,11 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
         int finais = 0, trocas = 0;
         for (const notajogo_& n : jogo.notasjogo) {
             if (n.sumula != s || n.time != clube) continue;
+            // Sent off before the whistle: not on the list.
+            if (!n.escalado) {
+                for (const QString& l : linhas) EXPECT_FALSE(l.contains(" " + nomejogador(jogo, n.jogador) + " ")) << l.toStdString();
+                continue;
+            }
             ++finais;
             // His line: the pitch label, the name, the rating or "s/n".
             const QString fim = nomejogador(jogo, n.jogador) + (n.contusoes > 0 ? " [ct]" : "") + " " + q(textonota(n.nota));
@@ -87,9 +93,10 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
             EXPECT_EQ(achadas, 1) << fim.toStdString();
         }
         for (const notasubst_& n : jogo.notassubst) trocas += n.sumula == s && n.time == clube;
-        EXPECT_EQ(finais, 11);
-        EXPECT_EQ(linhas.size(), finais + trocas);
-        EXPECT_EQ(linhas.filter(QRegularExpression("^\\[sub\\] [GLZMA] \\d+/[12]º ")).size(), trocas);
+        EXPECT_LE(finais, 11);
+        EXPECT_GE(linhas.size(), finais);
+        EXPECT_LE(linhas.size(), finais + trocas);
+        EXPECT_LE(linhas.filter(QRegularExpression("^\\[sub\\] [GLZMA] \\d+/[12]º ")).size(), trocas);
         // The goalkeeper heads the list.
         ASSERT_FALSE(linhas.isEmpty());
         EXPECT_TRUE(linhas[0].startsWith("G ") || linhas[0].startsWith("[sub] G ")) << linhas[0].toStdString();
@@ -125,6 +132,13 @@ void confereposrodada(const Jogo& jogo, TelaPosRodada* pos) {
     emit r->nomeclube(1)->clicado();
     EXPECT_EQ(r->lado(), 1);
     QTest::mouseClick(r->botaofechar(), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(r.isNull());
+    // Escape closes it as well.
+    QTest::mouseClick(pos->botaorelatorio(), Qt::LeftButton);
+    r = pos->relatorioaberto();
+    ASSERT_NE(r, nullptr);
+    QTest::keyClick(r, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(r.isNull());
 }
@@ -181,6 +195,39 @@ TEST(RodadaNaTela, DoisTecnicosEscalamNaVez) {
         QTest::mouseClick(pos->botaocontinuar(), Qt::LeftButton);
     }
     EXPECT_TRUE(telas.mensagens.empty());
+}
+
+// A player sent off is not among the players at the final whistle; he shows in his
+// side's card list with the red card.
+TEST(RodadaNaTela, ExpulsoForaDaListaComOCartao) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
+    novo->pasta = pasta.path().toStdString();
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    escalamtodos(sessao);
+    terminarodada(sessao);
+    const int s = sessao.posrodada()->sumulaselecionada();
+    ASSERT_GE(s, 0);
+    const int casa = jogo.sumulas[static_cast<size_t>(s)].v[sumula::MANDANTE];
+    // The home side's last player at the whistle leaves the pitch with a red card.
+    notajogo_* expulso = nullptr;
+    for (notajogo_& n : jogo.notasjogo)
+        if (n.sumula == s && n.time == casa && n.escalado && n.posicao != 1) expulso = &n;
+    ASSERT_NE(expulso, nullptr);
+    expulso->escalado = 0;
+    jogo.historicoeventos.push_back({EV_CARTAO, casa, expulso->jogador, 2, 150, s});
+    const QString quem = nomejogador(jogo, expulso->jogador);
+
+    TelaPosRodada pos(jogo, "");
+    pos.show();
+    ASSERT_EQ(pos.sumulaselecionada(), s);
+    for (const QString& l : pos.textojogadores(1)) EXPECT_FALSE(l.contains(" " + quem + " ")) << l.toStdString();
+    EXPECT_TRUE(pos.textocartoes(1).contains(quem + " 29/2º"));
+    confereposrodada(jogo, &pos);
 }
 
 // Day one of a game with the state championships: the human club's state first,
@@ -327,8 +374,106 @@ TEST(RodadaNaTela, CarregarJogoSalvoAbreOClube) {
     ASSERT_NE(clube, nullptr);
     EXPECT_TRUE(clube->isVisible());
     EXPECT_EQ(clube->clube(), 0);
+    // The keys work at once: the screen holds the keyboard focus.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(clube));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(clube->isAncestorOf(QApplication::focusWidget()));
     // The loaded game plays on: the rebuilt calendar has today's league round.
     EXPECT_EQ(partidasdodia(*sessao.jogo()).size(), 5u);
     EXPECT_EQ(escalamtodos(sessao), std::vector<int>({0}));
     EXPECT_NE(sessao.rodada(), nullptr);
+}
+
+// "Jogar >>" with an injured player on the bench: refused with a message naming him, and
+// he is picked out in the list; without him the round starts.
+TEST(RodadaNaTela, JogarRecusaContundidoENomeiaOJogador) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
+    novo->pasta = pasta.path().toStdString();
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    QTest::mouseClick(sessao.clube()->botaoescalar(), Qt::LeftButton);
+    TelaEscalar* e = sessao.escalacao();
+    ASSERT_NE(e, nullptr);
+    const int j = e->camisas().jogadores[NUM_TITULARES + 3];
+    ASSERT_GT(j, 0);
+    jogo.jogadores[static_cast<size_t>(j)].lesaoate = jogo.dataatual + 9;
+    e->lista()->clearSelection();
+    QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    EXPECT_EQ(sessao.escalacao(), e);
+    ASSERT_EQ(telas.mensagens.size(), 1u);
+    EXPECT_EQ(telas.mensagens[0], jogo.jogadores[static_cast<size_t>(j)].nome.utf8() +
+                                      " está contundido e não pode jogar.\nTire-o do banco de reservas antes de confirmar a escalação.");
+    const QModelIndexList linhas = e->lista()->selectionModel()->selectedRows();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].row(), e->linhadojogador(j));
+    e->retira(NUM_TITULARES + 3);
+    QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    EXPECT_NE(sessao.rodada(), nullptr);
+    EXPECT_EQ(telas.mensagens.size(), 1u);
+}
+
+// A season opening on state championships in which no human club plays: the round screen
+// shows the Paulista, and so does the post-round screen first.
+TEST(RodadaNaTela, PrimeiroDiaDosEstaduaisSemHumanoMostraOPaulista) {
+    MundoNovoJogo mundo;
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_BRASIL, PAIS_INGLATERRA};
+    op.pais = PAIS_BRASIL;
+    op.formato = FORMATO_10;
+    op.estaduais = true;
+    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "en00");
+    ASSERT_NE(novo, nullptr);
+    ASSERT_EQ(novo->estado.competicaoatual, ESTADUAL);
+    ASSERT_TRUE(novo->estaduais[25].ativo);
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    sessao.entra(std::move(novo));
+    Jogo& jogo = *sessao.jogo();
+    TelaRodada* r = sessao.rodada();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->legenda(), "Campeonato Paulista - 1º turno - 1ª rodada");
+    ASSERT_GT(r->numlinhas(), 0);
+    for (int m = 0; m < r->numlinhas(); ++m) {
+        const int casa = jogo.rodada.jogosdarodada[static_cast<size_t>(m)].time[1];
+        EXPECT_EQ(jogo.times[static_cast<size_t>(casa)].estado, 25);
+        EXPECT_EQ(r->mandante(m), nome(jogo, casa));
+    }
+    terminarodada(sessao);
+    ASSERT_NE(sessao.posrodada(), nullptr);
+    EXPECT_EQ(sessao.posrodada()->selecao()->itemText(0), "Paulista");
+}
+
+// "Desempate por Penaltis" stays on the clock label for the pause: 3 s after single
+// matches, 30 ms after two-legged ties.
+TEST(RodadaNaTela, DesempatePausaNoRelogio) {
+    struct Caso {
+        const char* nome;
+        bool unico;
+        int ms;
+    } casos[] = {{"partida única", true, 3000}, {"ida e volta", false, 30}};
+    defineritmopenaltis(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Jogo jogo;
+        TelaRodada r(jogo);
+        int pausa = -1;
+        QString relogio;
+        QObject::connect(&r, &TelaRodada::pausadesempate, [&](int ms) {
+            pausa = ms;
+            relogio = r.textotempo();
+        });
+        Tique t;
+        t.rotulo = "Fim de Jogo";
+        t.fimdacompeticao = t.desempate = true;
+        t.desempateunico = c.unico;
+        r.aplica(t);
+        EXPECT_EQ(pausa, c.ms);
+        EXPECT_EQ(relogio, "Desempate por Penaltis");
+    }
+    defineritmopenaltis(100);
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,4 +163,127 @@ TEST(PosRodada, NumerosAgrupados) {
     EXPECT_EQ(minutometade(30), "15/1º");
     EXPECT_EQ(possemandante(0, 0), 50);
     EXPECT_EQ(possemandante(2, 1), 66);
+}
+
+namespace {
+// Answers "save before leaving?" and the save name as the test says.
+struct TelasSaida : TelasRoteiro {
+    bool salvar = true;
+    std::string nome;
+    std::vector<std::string> perguntas;
+    bool confirma(const std::string& p) override {
+        perguntas.push_back(p);
+        return salvar;
+    }
+    std::string nomesalvar(const std::string&) override { return nome; }
+};
+
+// Plays the current day through the screens: line-up, round, post-round, "Continuar >>".
+void jogaumdia(SessaoJogo& s) {
+    QTest::mouseClick(s.clube()->botaoescalar(), Qt::LeftButton);
+    QTest::mouseClick(s.escalacao()->botaojogar(), Qt::LeftButton);
+    QPointer<TelaRodada> r = s.rodada();
+    while (r && s.rodada() == r) r->tique();
+    QTest::mouseClick(s.posrodada()->botaocontinuar(), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+std::unique_ptr<Jogo> jogonovo(const QTemporaryDir& pasta) {
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 1));
+    novo->pasta = pasta.path().toStdString();
+    return novo;
+}
+} // namespace
+
+// "Sair do jogo" asks to save only when days were played since the last save; a save
+// that does not happen keeps the game open.
+TEST(SessaoJogo, SairPedeParaSalvarDiasNaoSalvos) {
+    QTemporaryDir pasta;
+    TelasSaida telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    QSignalSpy saiu(&sessao, &SessaoJogo::saiu);
+
+    // Nothing played yet: out at once.
+    sessao.entra(jogonovo(pasta));
+    emit sessao.clube()->sairDoJogo();
+    EXPECT_EQ(saiu.count(), 1);
+    EXPECT_TRUE(telas.perguntas.empty());
+
+    // A day played: asked; "Sim" with the name dialog closed keeps the game.
+    sessao.entra(jogonovo(pasta));
+    jogaumdia(sessao);
+    ASSERT_NE(sessao.clube(), nullptr);
+    emit sessao.clube()->sairDoJogo();
+    EXPECT_EQ(telas.perguntas, std::vector<std::string>{PERGUNTA_SALVAR_SAIR});
+    EXPECT_EQ(saiu.count(), 1);
+    ASSERT_NE(sessao.clube(), nullptr);
+    // "Sim" with a name: saved, then out.
+    telas.nome = "saida";
+    emit sessao.clube()->sairDoJogo();
+    EXPECT_EQ(saiu.count(), 2);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(pasta.path().toStdString()) / "sav" / "saida.s10"));
+
+    // "Não": out without saving.
+    sessao.entra(jogonovo(pasta));
+    jogaumdia(sessao);
+    telas.salvar = false;
+    telas.nome = "outro";
+    emit sessao.clube()->sairDoJogo();
+    EXPECT_EQ(saiu.count(), 3);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(pasta.path().toStdString()) / "sav" / "outro.s10"));
+}
+
+// The line-up screen goes back to the club screen without playing; the day is then
+// played as usual.
+TEST(SessaoJogo, EscalacaoVoltaAoClube) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    sessao.entra(jogonovo(pasta));
+    Jogo& jogo = *sessao.jogo();
+    const int rodada = jogo.estado.rodadaliga;
+    QTest::mouseClick(sessao.clube()->botaoescalar(), Qt::LeftButton);
+    ASSERT_NE(sessao.escalacao(), nullptr);
+    QTest::mouseClick(sessao.escalacao()->botaovoltar(), Qt::LeftButton);
+    ASSERT_NE(sessao.clube(), nullptr);
+    EXPECT_EQ(jogo.estado.rodadaliga, rodada);
+    for (int m : partidasdodia(jogo)) EXPECT_FALSE(jogo.partidas[static_cast<size_t>(m)].jogado);
+    jogaumdia(sessao);
+    EXPECT_EQ(jogo.estado.rodadaliga, rodada + 1);
+}
+
+// A suspension counts down with each day of its competition and the club screen shows
+// the count left: one match to miss, then none; Alt+F4 on the round screen is no speed key.
+TEST(SessaoJogo, SuspensaoContadaACadaDia) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    sessao.entra(jogonovo(pasta));
+    Jogo& jogo = *sessao.jogo();
+    const int j = sessao.clube()->jogadordalinha(5);
+    jogo.jogadores[static_cast<size_t>(j)].suspensao[LIGA] = 2;
+    for (int restam : {2, 1, 0}) {
+        SCOPED_TRACE(restam);
+        TelaClube* c = sessao.clube();
+        ASSERT_NE(c, nullptr);
+        c->selecionajogador(j);
+        EXPECT_EQ(c->textostatus(), restam ? QString("Suspenso por %1 jogo(s)").arg(restam) : QString());
+        EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].suspensao[LIGA], restam);
+        QTest::mouseClick(c->botaoescalar(), Qt::LeftButton);
+        QTest::mouseClick(sessao.escalacao()->botaojogar(), Qt::LeftButton);
+        TelaRodada* r = sessao.rodada();
+        ASSERT_NE(r, nullptr);
+        const int velocidade = jogo.estado.opvelocidade;
+        QTest::keyClick(r, Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(jogo.estado.opvelocidade, velocidade);
+        QTest::keyClick(r, Qt::Key_F4);
+        EXPECT_EQ(jogo.estado.opvelocidade, 300);
+        QPointer<TelaRodada> viva = r;
+        while (viva && sessao.rodada() == viva) viva->tique();
+        QTest::mouseClick(sessao.posrodada()->botaocontinuar(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
 }

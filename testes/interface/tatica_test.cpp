@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "gestao/ciclo.h"
+#include "interface/recursos.h"
 #include "interface/sessao.h"
 #include "interface/telaarbitro.h"
 #include "interface/telaclube.h"
@@ -29,6 +30,7 @@
 #include "partida/arbitros.h"
 #include "partida/controle.h"
 #include "partida/motor.h"
+#include "partida/rodada.h"
 #include "apoiotelas.h"
 
 using namespace quintaro;
@@ -347,4 +349,72 @@ TEST(TelaArbitro, AbertaPeloClube) {
     });
     clube->botaoarbitro()->click();
     EXPECT_TRUE(aberta);
+}
+
+// The round screen shows what happened before a tactics screen covers it: a red card to the
+// human club (its line, its icon, its whistle) and half time ("Intervalo" and its whistle, the
+// lines cleared only afterwards); one screen per human match at half time, each sound once.
+TEST(TelaRodada, ExpulsaoEIntervaloAntesDaTatica) {
+    DiaHumano t;
+    ASSERT_NE(t.rodada, nullptr);
+    ASSERT_GE(t.m, 0);
+    Jogo& jogo = *t.jogo;
+    jogo.estado.opintervalo = 1;
+    Recursos::instancia().ligasom(true);
+    QStringList sons;
+    Recursos::instancia().defineaotocar([&](const QString& s) { sons << s; });
+    // Every starter of the human club already booked: his next card sends him off too.
+    for (int s = 1; s <= NUM_TITULARES; ++s) jogo.rodada.amarelados.push_back(t.escalacao().titulares[s]);
+    const int clube = t.partida().time[t.lado];
+
+    struct Aberta {
+        int contador;
+        QString evento, icone, minuto;
+        QStringList sons;
+        bool linhas;
+    };
+    std::vector<Aberta> abertas;
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* tt = qobject_cast<TelaTatica*>(QApplication::activeModalWidget());
+        if (!tt) return;
+        bool linhas = false;
+        for (int l = 0; l < t.rodada->numlinhas(); ++l) linhas = linhas || !t.rodada->evento(l).isEmpty();
+        abertas.push_back({jogo.rodada.contador, t.rodada->evento(t.m), t.rodada->icone(t.m), t.rodada->textominuto(), sons, linhas});
+        tecla(tt, Qt::Key_Escape);
+    });
+    vigia.start();
+    while (jogo.rodada.contador < PASSO_FIM - 1) t.rodada->tique();
+    vigia.stop();
+    Recursos::instancia().defineaotocar({});
+
+    int intervalos = 0, expulsoes = 0;
+    for (const Aberta& a : abertas) {
+        SCOPED_TRACE(a.contador);
+        if (a.contador == PASSO_INTERVALO && a.sons.endsWith("intervalo")) {
+            ++intervalos;
+            EXPECT_EQ(a.minuto, "Intervalo");
+            EXPECT_TRUE(a.linhas);  // the first half's last events are still there
+            continue;
+        }
+        // A red card: the screen already shows it on the match's line and blew for it.
+        ++expulsoes;
+        EXPECT_TRUE(a.icone == "i_cv" || a.icone == "i_cacv") << a.icone.toStdString();
+        EXPECT_TRUE(a.sons.endsWith("expulsao"));
+        const evento_* cartao = nullptr;
+        for (const evento_& e : jogo.rodada.eventos)
+            if (e.jogo == t.m && e.tipo == EV_CARTAO && e.valor >= 2 && e.time == clube &&
+                a.evento.startsWith(QString::fromStdString(jogo.jogadores[static_cast<size_t>(e.jogador)].nome.utf8())))
+                cartao = &e;
+        EXPECT_NE(cartao, nullptr) << a.evento.toStdString();
+    }
+    EXPECT_EQ(intervalos, 1);
+    EXPECT_GE(expulsoes, 1);
+    EXPECT_EQ(sons.count("intervalo"), 1);
+    // Each goal of the human match was heard once.
+    int gols = 0;
+    for (size_t e = 0; e < jogo.rodada.eventos.size(); ++e) gols += !exibeevento(jogo, static_cast<int>(e)).som.empty();
+    EXPECT_EQ(sons.count("gol") + sons.count("goladv"), gols);
+    EXPECT_EQ(t.rodada->textotempo(), "Acréscimos");
 }

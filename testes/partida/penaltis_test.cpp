@@ -182,3 +182,35 @@ TEST(Penaltis, HumanoEscolheOsBatedores) {
         if (d.cobrancas[k].lado == 1) EXPECT_EQ(d.cobrancas[k].batedor, d.ordem[0][n++ % 3]);
     confereparada(d);
 }
+
+// With the option to watch shoot-outs on, a single knock-out match between computer clubs
+// shows its shoot-out even when its competition is played silently; a two-legged tie of a
+// silent competition, or any tie with the option off, gets the quick draw.
+TEST(Penaltis, QuandoADisputaEMostrada) {
+    struct Caso {
+        const char* nome;
+        int codigo;
+        bool opcao, automatico, mostrada;
+    } casos[] = {
+        {"mundial silencioso, opção ligada", 5, true, true, true},
+        {"mundial na tela, opção ligada", 5, true, false, true},
+        {"mundial silencioso, opção desligada", 5, false, true, false},
+        {"copa silenciosa, opção ligada", 2, true, true, false},
+        {"copa na tela, opção ligada", 2, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Duelo duelo(12);
+        Jogo& jogo = duelo.jogo;
+        jogo.estado.fasemundial = 1;
+        jogo.estado.op_verpenalty = c.opcao;
+        jogo.rodada.automatico = c.automatico;
+        Roteiro roteiro;
+        jogo.telas = &roteiro;
+        desempate(jogo, c.codigo, c.codigo == 5 ? 0 : -1, duelo.a, duelo.b);
+        EXPECT_EQ(roteiro.mostradas, c.mostrada ? 1 : 0);
+        EXPECT_EQ(roteiro.pedidos, 0);
+        EXPECT_EQ(jogo.rodada.disputa.cobrancas.empty(), !c.mostrada);
+        EXPECT_NE(jogo.rodada.disputa.placar[0], jogo.rodada.disputa.placar[1]);
+    }
+}

@@ -117,8 +117,9 @@ TEST(Relatorio, QuatorzeEventosEReticencias) {
 
 TEST(Relatorio, NotasESubstitutosNaOrdemDoCampo) {
     Arquivo a;
-    auto nota = [&](int jogador, int codigo, float n, int contusoes = 0, int time = -1) {
+    auto nota = [&](int jogador, int codigo, float n, int contusoes = 0, int time = -1, bool emcampo = true) {
         notajogo_ r{};
+        r.escalado = emcampo ? 1 : 0;
         r.sumula = a.folha;
         r.jogador = jogador;
         r.posicao = codigo;
@@ -145,6 +146,8 @@ TEST(Relatorio, NotasESubstitutosNaOrdemDoCampo) {
     troca(3, 4, 120, 5.5f, 1);
     troca(4, 5, 150, 6.0f);
     nota(7, 23, 8.0f, 0, a.fora);  // the other side is not listed
+    // Sent off: off the pitch at the whistle, so not on the list (his card is in the card list).
+    nota(6, 9, 4.0f, 0, -1, false);
 
     const std::vector<LinhaJogador> l = jogadoressumula(a.jogo, a.folha, 1);
     struct Caso {

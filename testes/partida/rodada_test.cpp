@@ -185,3 +185,37 @@ TEST(Rodada, PublicoERendaDaLiga) {
     EXPECT_EQ(p.estadio.utf8(), jogo.times[static_cast<size_t>(h)].estadio.utf8());
     EXPECT_EQ(p.substituicoes[2], 3);
 }
+
+// What the match sheets record as round or phase, half or leg and sub-competition, from
+// the counters of the day.
+TEST(Rodada, FolhaDaCompeticao) {
+    struct Caso {
+        const char* nome;
+        int codigo, alvo, formato, rodada, turno, perna;
+        FolhaRodada folha;
+    } casos[] = {
+        {"liga de 20, 1º turno", LIGA, 0, FORMATO_20, 7, 1, 1, {7, 1, 0}},
+        {"liga de 20, 2º turno", LIGA, 1, FORMATO_20, 3, 2, 1, {22, 2, 1}},
+        {"liga de 10, 2º turno", LIGA, 0, FORMATO_10, 9, 2, 1, {18, 2, 0}},
+        {"copa, semifinal, volta", COPANACIONAL, 1, FORMATO_10, 4, 1, 2, {4, 2, 1}},
+        {"estadual, 2º turno", ESTADUAL, 25, FORMATO_10, 5, 2, 1, {5, 2, 25}},
+        {"estadual, final, volta", ESTADUAL, 18, FORMATO_10, 7, 2, 1, {12, 2, 18}},
+        {"Libertadores, grupos", CONTINENTAL1, 1, FORMATO_10, 3, 2, 1, {3, 2, 1}},
+        {"Liga Europa, quartas, volta", CONTINENTAL2, 2, FORMATO_10, 5, 2, 2, {8, 2, 2}},
+        {"mundial", MUNDIAL, -1, FORMATO_10, 2, 1, 1, {1, 0, 0}},
+        {"amistosos", AMISTOSO, -1, FORMATO_10, 1, 1, 1, {0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Jogo jogo;
+        estadojogo_& e = jogo.estado;
+        e.formato = c.formato;
+        e.rodadaliga = e.fasecopa = e.rodadaestadual = e.rodadalib = e.rodadasul = e.fasemundial = c.rodada;
+        e.turnoliga = e.turnoestadual = e.turnolib = e.turnosul = c.turno;
+        e.jogocopa = e.jogolib = e.jogosul = c.perna;
+        const FolhaRodada f = folhadacompeticao(jogo, {c.codigo, c.alvo});
+        EXPECT_EQ(f.numero, c.folha.numero);
+        EXPECT_EQ(f.turno, c.folha.turno);
+        EXPECT_EQ(f.subcompeticao, c.folha.subcompeticao);
+    }
+}

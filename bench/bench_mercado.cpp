@@ -1,0 +1,48 @@
+// The computer market on the default world: one league day's transfers (both formats),
+// and the world trading on. A whole season with the market on is measured
+// by the season benchmarks, which run the market where the cycle runs it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "gestao/ciclo.h"
+#include "gestao/computador.h"
+#include "gestao/escolhas.h"
+
+using namespace quintaro;
+
+namespace {
+
+bool novojogo(Jogo& jogo, const std::filesystem::path& pasta, int formato) {
+    if (!std::filesystem::is_directory(pasta / "teams")) return false;
+    jogo.rng.defineSemente(2010);
+    PreparacaoJogo prep;
+    prep.catalogo = catalogaclubes(pasta);
+    OpcoesCampeonato op;
+    const auto ofertas = ligasoferecidas(prep.catalogo);
+    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
+    op.pais = paisdojogo(ofertas);
+    op.formato = formato;
+    op.estaduais = true;
+    montacampeonato(jogo, prep, op);
+    if (escolhaporlistas(jogo)) aplicaregional(jogo);
+    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
+    inicializajogo(jogo, prep);
+    entranojogo(jogo);
+    return true;
+}
+
+void BM_MercadoDiaDeLiga(benchmark::State& st) {
+    Jogo base(QUINTARO_PASTA_JOGO);
+    if (!novojogo(base, QUINTARO_PASTA_JOGO, static_cast<int>(st.range(0)))) {
+        st.SkipWithError("mundo padrão não gerado");
+        return;
+    }
+    // The same world trades day after day: its squads drift as a season's would.
+    int64_t feitas = 0;
+    for (auto _ : st) feitas += mercadocomputador(base);
+    st.counters["transferencias/dia"] = static_cast<double>(feitas) / static_cast<double>(st.iterations());
+}
+BENCHMARK(BM_MercadoDiaDeLiga)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "editor/apoioeditor.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "editor/baseequipes.h"
+#include "interface/estilo.h"
+#include "interface/recursos.h"
+#include "interface/rotulohtml.h"
+#include "interface/textoqt.h"
+#include "utils/arquivo.h"
+
+namespace quintaro {
+
+void JanelaEditor::paintEvent(QPaintEvent* e) {
+    const QPixmap& fundo = Recursos::instancia().fundoeditor();
+    if (fundo.isNull()) {
+        TelaBase::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.drawTiledPixmap(rect(), fundo);
+}
+
+int32_t paraBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+QLabel* rotulosimples(QWidget* pai, const QString& texto) {
+    auto* l = new QLabel(pai);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texto);
+    claro(l);
+    return l;
+}
+
+QLabel* rotulocampo(const QString& texto, QWidget* pai) {
+    QLabel* l = rotulosimples(pai, texto);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QString caminhoescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional) {
+    const QDir d(q(nomeutf8(pasta / "teams" / (nacional ? "selecoes" : "escudos"))));
+    if (nomesimples(nome))
+        for (const char* ext : {".png", ".gif", ".bmp"}) {
+            const QString p = d.filePath(q(nome) + ext);
+            if (QFileInfo::exists(p)) return p;
+        }
+    if (!nacional && QFileInfo::exists(d.filePath("nullescudo.gif"))) return d.filePath("nullescudo.gif");
+    return {};
+}
+
+QPixmap imagemescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional, int lado) {
+    const QString c = caminhoescudo(pasta, nome, nacional);
+    if (c.isEmpty()) return {};
+    QPixmap p(c);
+    if (p.isNull()) return {};
+    return p.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QIcon Bandeiras::icone(int pais) {
+    if (auto it = cache_.find(pais); it != cache_.end()) return *it;
+    QIcon icone;
+    if (pais >= 0 && pais < NUM_PAISES && base_.selecao(pais).existe) {
+        const std::string simbolo = base_.selecao(pais).registro.simbolo.utf8();
+        const QString c = simbolo.empty() ? QString() : caminhoescudo(base_.pasta(), simbolo, true);
+        if (!c.isEmpty()) {
+            QPixmap p(c);
+            if (!p.isNull()) icone = QIcon(p.scaled(24, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    cache_.insert(pais, icone);
+    return icone;
+}
+
+BotaoCor::BotaoCor(const QString& titulo, QWidget* pai) : QPushButton(pai), titulo_(titulo) {
+    setFixedSize(90, 24);
+    connect(this, &QPushButton::clicked, this, [this] {
+        const QColor c = QColorDialog::getColor(corbgr(bgr_), this, titulo_);
+        if (c.isValid()) defineBgr(paraBgr(c));
+    });
+    defineBgr(0);
+}
+
+void BotaoCor::defineBgr(int32_t bgr) {
+    bgr_ = bgr & 0x00FFFFFF;
+    const QColor c = corbgr(bgr_);
+    setStyleSheet(QString("QPushButton{background:%1;border:1px solid #202020;}").arg(c.name()));
+}
+
+namespace {
+// Over whichever dialog of the editor is open.
+QWidget* paidacaixa(QWidget* pai) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : pai;
+}
+
+void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const std::string& texto) {
+    QMessageBox m(icone, titulo, {}, QMessageBox::Ok, paidacaixa(pai));
+    m.setTextFormat(Qt::PlainText);
+    m.setText(q(texto));
+    m.exec();
+}
+} // namespace
+
+void MensagensEditor::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Editor de Equipes", texto); }
+void MensagensEditor::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", texto); }
+
+bool MensagensEditor::confirma(const std::string& pergunta) {
+    QMessageBox m(QMessageBox::Question, "Confirmação", {}, QMessageBox::NoButton, paidacaixa(pai_));
+    m.setTextFormat(Qt::PlainText);
+    m.setText(q(pergunta));
+    QPushButton* sim = m.addButton("Sim", QMessageBox::YesRole);
+    m.addButton("Não", QMessageBox::NoRole);
+    m.exec();
+    return m.clickedButton() == sim;
+}
+
+std::string copiaescudo(const std::filesystem::path& pasta, const QString& origem, const std::string& base,
+                        std::string& erro) {
+    const QFileInfo info(origem);
+    const QImage imagem(origem);
+    if (imagem.isNull()) {
+        erro = "Não foi possível abrir a imagem " + info.fileName().toStdString();
+        return {};
+    }
+    const QDir escudos(q(nomeutf8(pasta / "teams" / "escudos")));
+    const QString ext = info.suffix().toLower();
+    const bool formatodojogo = ext == "png" || ext == "gif" || ext == "bmp";
+    // A picture already among the crests is used where it is.
+    if (formatodojogo && QFileInfo(info.absolutePath()) == QFileInfo(escudos.absolutePath()) &&
+        utf8paracp1252(info.completeBaseName().toStdString()).size() <= 25)
+        return info.completeBaseName().toStdString();
+    auto livre = [&](const QString& nome) {
+        for (const char* e : {".png", ".gif", ".bmp"})
+            if (QFileInfo::exists(escudos.filePath(nome + e))) return false;
+        return true;
+    };
+    const QString raiz = q(base).left(25);
+    QString nome = raiz;
+    for (int n = 2; !livre(nome); ++n) {
+        if (n > 99) {
+            erro = "Não foi possível copiar o escudo para teams/escudos";
+            return {};
+        }
+        const QString sufixo = QString::number(n);
+        nome = raiz.left(25 - sufixo.size()) + sufixo;
+    }
+    escudos.mkpath(".");
+    QSaveFile destino(escudos.filePath(nome + "." + (formatodojogo ? ext : QString("png"))));
+    bool ok = destino.open(QIODevice::WriteOnly);
+    if (ok && formatodojogo) {
+        QFile f(origem);
+        ok = f.open(QIODevice::ReadOnly) && destino.write(f.readAll()) >= 0;
+    } else if (ok) {
+        // Pictures of other kinds become PNG, one of the three the game looks for.
+        ok = imagem.save(&destino, "PNG");
+    }
+    if (!ok || !destino.commit()) {
+        erro = "Não foi possível copiar o escudo para teams/escudos";
+        return {};
+    }
+    return nome.toStdString();
+}
+
+} // namespace quintaro

@@ -1,0 +1,344 @@
+#include "editor/dialogosequipe.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "competicoes/historico.h"
+#include "interface/estilo.h"
+#include "interface/textoqt.h"
+#include "utils/arquivo.h"
+
+namespace quintaro {
+
+namespace {
+
+// First letters without accents, in lower case: "Áustria" starts with "a".
+QString inicial(const QString& texto, int n) {
+    QString r;
+    for (QChar c : texto.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        r += c.toLower();
+        if (r.size() == n) break;
+    }
+    return r;
+}
+
+QLineEdit* campotexto(QWidget* pai, int maximo, const char* nome) {
+    auto* e = new QLineEdit(pai);
+    e->setMaxLength(maximo);
+    e->setObjectName(nome);
+    e->setMinimumWidth(260);
+    return e;
+}
+
+QComboBox* combonivelclube(QWidget* pai, int nivel) {
+    auto* c = new QComboBox(pai);
+    c->setObjectName("combonivel");
+    for (int n = 0; n <= 50; ++n) c->addItem(QString::number(n), n);
+    c->addItem(QString::number(NIVEL_ESPECIAL), NIVEL_ESPECIAL);
+    // A level no list offers (a file made elsewhere) is kept as it is.
+    if (c->findData(nivel) < 0) c->addItem(QString::number(nivel), nivel);
+    c->setCurrentIndex(c->findData(nivel));
+    return c;
+}
+
+QHBoxLayout* botoesokcancelar(QWidget* pai, QPushButton*& ok, QPushButton*& cancelar) {
+    auto* l = new QHBoxLayout;
+    l->addStretch();
+    ok = new QPushButton("OK", pai);
+    ok->setDefault(true);
+    cancelar = new QPushButton("Cancelar", pai);
+    l->addWidget(ok);
+    l->addWidget(cancelar);
+    return l;
+}
+} // namespace
+
+// ------------------------------------------------------------------ countries
+
+ComboPaises::ComboPaises(Bandeiras* bandeiras, QWidget* pai) : QComboBox(pai) {
+    setObjectName("combopais");
+    setMaxVisibleItems(20);
+    setIconSize(QSize(24, 16));
+    for (int p = 0; p < NUM_PAISES; ++p) {
+        if (bandeiras) addItem(bandeiras->icone(p), q(nomepais(p)), p);
+        else addItem(q(nomepais(p)), p);
+    }
+}
+
+void ComboPaises::definepais(int pais) {
+    const int i = findData(pais);
+    if (i >= 0) setCurrentIndex(i);
+}
+
+int ComboPaises::pais() const { return currentData().toInt(); }
+
+void ComboPaises::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isLetter()) {
+        // "M" goes to the first country starting with "Ma".
+        const QString alvo = inicial(t, 1) == "m" ? QString("ma") : inicial(t, 1);
+        for (int i = 0; i < count(); ++i)
+            if (inicial(itemText(i), static_cast<int>(alvo.size())) == alvo) {
+                setCurrentIndex(i);
+                break;
+            }
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------------ crest picker
+
+DialogoEscudo::DialogoEscudo(const std::filesystem::path& pasta, bool nacional, QWidget* pai)
+    : JanelaEditor(pai), pasta_(pasta), nacional_(nacional) {
+    setWindowTitle("Selecione o arquivo");
+    setObjectName("dialogoescudo");
+    setFechavel(true);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(titulo("Selecione o arquivo", this));
+    auto* meio = new QHBoxLayout;
+    lista_ = new QListWidget(this);
+    lista_->setObjectName("listaarquivos");
+    lista_->setMinimumSize(260, 300);
+    const QDir d(q(nomeutf8(pasta / "teams" / (nacional ? "selecoes" : "escudos"))));
+    lista_->addItems(d.entryList({"*.gif", "*.bmp", "*.png"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    meio->addWidget(lista_);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(rotulocampo("Prévia", this));
+    previa_ = new QLabel(this);
+    previa_->setFixedSize(160, 160);
+    previa_->setAlignment(Qt::AlignCenter);
+    previa_->setStyleSheet("background: rgba(0,0,0,60); border: 1px solid #335533;");
+    direita->addWidget(previa_);
+    direita->addStretch();
+    meio->addLayout(direita);
+    geral->addLayout(meio);
+    QPushButton* cancelar = nullptr;
+    geral->addLayout(botoesokcancelar(this, ok_, cancelar));
+    connect(lista_, &QListWidget::currentRowChanged, this, [this] { mostraprevia(); });
+    connect(lista_, &QListWidget::itemDoubleClicked, ok_, &QPushButton::click);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        QListWidgetItem* item = lista_->currentItem();
+        if (!item) return;
+        const QDir d(q(nomeutf8(pasta_ / "teams" / (nacional_ ? "selecoes" : "escudos"))));
+        // A picture that cannot be loaded clears the crest.
+        escolhido_ = QPixmap(d.filePath(item->text())).isNull() ? std::string{}
+                                                                 : QFileInfo(item->text()).completeBaseName().toStdString();
+        fechar(QDialog::Accepted);
+    });
+    connect(cancelar, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
+    ok_->setEnabled(lista_->count() > 0);
+}
+
+void DialogoEscudo::mostraprevia() {
+    QListWidgetItem* item = lista_->currentItem();
+    previa_->clear();
+    if (!item) return;
+    const QDir d(q(nomeutf8(pasta_ / "teams" / (nacional_ ? "selecoes" : "escudos"))));
+    const QPixmap p(d.filePath(item->text()));
+    if (!p.isNull()) previa_->setPixmap(p.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// ------------------------------------------------------------------ club
+
+DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const std::filesystem::path& pasta,
+                           Bandeiras* bandeiras, QWidget* pai)
+    : JanelaEditor(pai), novo_(novo), inicial_(inicial) {
+    setWindowTitle(novo ? "Adicionar Equipe" : "Editar Equipe");
+    setObjectName(novo ? "dialogonovaequipe" : "dialogoeditaequipe");
+    setFechavel(true);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(titulo(windowTitle(), this));
+    auto* grade = new QGridLayout;
+    const char* rotulos[NUM_CAMPOS] = {novo ? "Nome Completo:" : "Nome completo:", novo ? "Nome Abreviado:" : "Nome abreviado:",
+                                       "Técnico:", novo ? "Estadio:" : "Estádio:", "Nome do arquivo:"};
+    const int maximos[NUM_CAMPOS] = {25, 25, 25, 30, 25};
+    const char* nomes[NUM_CAMPOS] = {"editcompleto", "editabreviado", "edittecnico", "editestadio", "editarquivo"};
+    const std::string valores[NUM_CAMPOS] = {inicial.nomecompleto, inicial.nome, inicial.tecnico, inicial.estadio,
+                                             inicial.arquivo};
+    int linha = 0;
+    for (int k = 0; k < NUM_CAMPOS; ++k) {
+        if (k == ARQUIVO && !novo) continue;
+        campos_[k] = campotexto(this, maximos[k], nomes[k]);
+        campos_[k]->setText(q(valores[k]));
+        grade->addWidget(rotulocampo(q(rotulos[k]), this), linha, 0);
+        grade->addWidget(campos_[k], linha++, 1);
+    }
+    pais_ = new ComboPaises(bandeiras, this);
+    pais_->definepais(inicial.pais);
+    grade->addWidget(rotulocampo("País:", this), linha, 0);
+    grade->addWidget(pais_, linha++, 1);
+    rotuloestado_ = rotulocampo("Estado:", this);
+    estado_ = new QComboBox(this);
+    estado_->setObjectName("comboestado");
+    for (int k = 0; k < 27; ++k) estado_->addItem(q(siglaestado(k)) + " - " + q(nomeestadual(k)), k);
+    estado_->setCurrentIndex(std::clamp(inicial.estado, 0, 26));
+    grade->addWidget(rotuloestado_, linha, 0);
+    grade->addWidget(estado_, linha++, 1);
+    nivel_ = combonivelclube(this, inicial.nivel);
+    grade->addWidget(rotulocampo(novo ? "Nível inicial:" : "Nível Inicial:", this), linha, 0);
+    grade->addWidget(nivel_, linha++, 1, Qt::AlignLeft);
+    corfundo_ = new BotaoCor(novo ? "Cor de fundo" : "Cor de Fundo", this);
+    corfundo_->setObjectName("corfundo");
+    corfundo_->defineBgr(inicial.cor);
+    cortexto_ = new BotaoCor("Cor de texto", this);
+    cortexto_->setObjectName("cortexto");
+    cortexto_->defineBgr(inicial.cortexto);
+    grade->addWidget(rotulocampo(novo ? "Cor de fundo:" : "Cor de Fundo:", this), linha, 0);
+    grade->addWidget(corfundo_, linha++, 1, Qt::AlignLeft);
+    grade->addWidget(rotulocampo("Cor de texto:", this), linha, 0);
+    grade->addWidget(cortexto_, linha++, 1, Qt::AlignLeft);
+    if (novo) {
+        botaoescudo_ = new QPushButton("Clique para selecionar", this);
+        botaoescudo_->setObjectName("botaoescudo");
+        botaoescudo_->setIconSize(QSize(64, 64));
+        botaoescudo_->setMinimumHeight(72);
+        grade->addWidget(rotulocampo("Escudo:", this), linha, 0);
+        grade->addWidget(botaoescudo_, linha++, 1);
+        connect(botaoescudo_, &QPushButton::clicked, this, [this, pasta] {
+            const QString dir = q(nomeutf8(pasta / "teams" / "escudos"));
+            const QString c = QFileDialog::getOpenFileName(this, "Escudo", dir,
+                                                           "Imagens (*.png *.gif *.bmp *.jpg *.jpeg);;Todos (*)");
+            if (!c.isEmpty()) defineescudo(c);
+        });
+    }
+    geral->addLayout(grade);
+    geral->addLayout(botoesokcancelar(this, ok_, cancelar_));
+
+    auto estado = [this] {
+        const bool brasil = pais_->pais() == PAIS_BRASIL;
+        rotuloestado_->setVisible(brasil);
+        estado_->setVisible(brasil);
+    };
+    connect(pais_, &QComboBox::currentIndexChanged, this, estado);
+    estado();
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        if (!aceite_ || aceite_(dados(), escudo_)) fechar(QDialog::Accepted);
+    });
+    connect(cancelar_, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
+}
+
+bool DialogoClube::estadovisivel() const { return !estado_->isHidden(); }
+
+void DialogoClube::defineescudo(const QString& caminho) {
+    const QPixmap p(caminho);
+    if (p.isNull()) {
+        // A picture that cannot be loaded leaves the club without a crest.
+        escudo_.clear();
+        if (botaoescudo_) {
+            botaoescudo_->setIcon(QIcon());
+            botaoescudo_->setText("Clique para selecionar");
+        }
+        return;
+    }
+    escudo_ = caminho;
+    if (botaoescudo_) {
+        botaoescudo_->setIcon(QIcon(p.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        botaoescudo_->setText(QFileInfo(caminho).fileName());
+    }
+}
+
+DadosClube DialogoClube::dados() const {
+    DadosClube d = inicial_;
+    d.nomecompleto = campos_[COMPLETO]->text().toStdString();
+    d.nome = campos_[ABREVIADO]->text().toStdString();
+    d.tecnico = campos_[TECNICO]->text().toStdString();
+    d.estadio = campos_[ESTADIO]->text().toStdString();
+    if (campos_[ARQUIVO]) d.arquivo = campos_[ARQUIVO]->text().toStdString();
+    d.pais = pais_->pais();
+    d.estado = estado_->currentData().toInt();
+    d.nivel = nivel_->currentData().toInt();
+    d.cor = corfundo_->bgr();
+    d.cortexto = cortexto_->bgr();
+    return d;
+}
+
+// ------------------------------------------------------------------ national team
+
+DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const std::filesystem::path& pasta,
+                               Bandeiras* bandeiras, Executa executa, QWidget* pai)
+    : JanelaEditor(pai), pasta_(pasta), inicial_(inicial), nomesimbolo_(inicial.simbolo) {
+    setWindowTitle(novo ? "Adicionar Seleção" : "Editar Seleção");
+    setObjectName(novo ? "dialogonovaselecao" : "dialogoeditaselecao");
+    setFechavel(true);
+    auto* geral = new QVBoxLayout(this);
+    geral->addWidget(titulo(windowTitle(), this));
+    auto* grade = new QGridLayout;
+    int linha = 0;
+    pais_ = new ComboPaises(bandeiras, this);
+    pais_->definepais(inicial.pais);
+    pais_->setEnabled(novo);
+    grade->addWidget(rotulocampo("Pais:", this), linha, 0);
+    grade->addWidget(pais_, linha++, 1);
+    tecnico_ = campotexto(this, 30, "edittecnico");
+    tecnico_->setText(q(inicial.tecnico));
+    grade->addWidget(rotulocampo("Técnico:", this), linha, 0);
+    grade->addWidget(tecnico_, linha++, 1);
+    nivel_ = new QComboBox(this);
+    nivel_->setObjectName("combonivel");
+    for (int n = 1; n <= 25; ++n) nivel_->addItem(QString::number(n), n);
+    if (nivel_->findData(inicial.nivel) < 0) nivel_->addItem(QString::number(inicial.nivel), inicial.nivel);
+    nivel_->setCurrentIndex(nivel_->findData(inicial.nivel));
+    grade->addWidget(rotulocampo("Nível:", this), linha, 0);
+    grade->addWidget(nivel_, linha++, 1, Qt::AlignLeft);
+    corfundo_ = new BotaoCor("Cor de fundo", this);
+    corfundo_->setObjectName("corfundo");
+    corfundo_->defineBgr(inicial.cor);
+    cortexto_ = new BotaoCor("Cor de texto", this);
+    cortexto_->setObjectName("cortexto");
+    cortexto_->defineBgr(inicial.cortexto);
+    grade->addWidget(rotulocampo("Cor de fundo:", this), linha, 0);
+    grade->addWidget(corfundo_, linha++, 1, Qt::AlignLeft);
+    grade->addWidget(rotulocampo("Cor de texto:", this), linha, 0);
+    grade->addWidget(cortexto_, linha++, 1, Qt::AlignLeft);
+    if (novo) {
+        simbolo_ = new QPushButton(this);
+        simbolo_->setObjectName("botaosimbolo");
+        simbolo_->setIconSize(QSize(48, 32));
+        grade->addWidget(rotulocampo("Símbolo (opcional):", this), linha, 0);
+        grade->addWidget(simbolo_, linha++, 1);
+        connect(simbolo_, &QPushButton::clicked, this, [this, executa] {
+            DialogoEscudo d(pasta_, true, this);
+            executa(d);
+            if (d.result() != QDialog::Accepted) return;
+            nomesimbolo_ = d.escolhido();
+            mostrasimbolo();
+        });
+        mostrasimbolo();
+    }
+    geral->addLayout(grade);
+    geral->addLayout(botoesokcancelar(this, ok_, cancelar_));
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        if (!aceite_ || aceite_(dados())) fechar(QDialog::Accepted);
+    });
+    connect(cancelar_, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
+}
+
+void DialogoSelecao::mostrasimbolo() {
+    if (!simbolo_) return;
+    const QPixmap p = nomesimbolo_.empty() ? QPixmap() : imagemescudo(pasta_, nomesimbolo_, true, 32);
+    simbolo_->setIcon(p.isNull() ? QIcon() : QIcon(p));
+    simbolo_->setText(nomesimbolo_.empty() ? QString("Clique para selecionar") : q(nomesimbolo_));
+}
+
+DadosSelecao DialogoSelecao::dados() const {
+    DadosSelecao d = inicial_;
+    d.pais = pais_->pais();
+    d.tecnico = tecnico_->text().toStdString();
+    d.nivel = nivel_->currentData().toInt();
+    d.cor = corfundo_->bgr();
+    d.cortexto = cortexto_->bgr();
+    d.simbolo = nomesimbolo_;
+    return d;
+}
+
+} // namespace quintaro

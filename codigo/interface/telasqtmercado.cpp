@@ -1,0 +1,58 @@
+// The market's moments of the screens port, answered with the game's dialogs.
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "dados/jogo.h"
+#include "interface/telasmercado.h"
+#include "interface/telasqt.h"
+#include "interface/textoqt.h"
+#include "utils/numeros.h"
+
+namespace quintaro {
+
+namespace {
+QString nomejog(const Jogo& jogo, int j) { return q(jogo.jogadores.at(static_cast<size_t>(j)).nome.utf8()); }
+QString nomeclu(const Jogo& jogo, int c) { return q(jogo.times.at(static_cast<size_t>(c)).nome.utf8()); }
+} // namespace
+
+std::optional<bool> TelasQt::vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
+    return perguntasimnao(pai_, nomejog(jogo, jogador),
+                          nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador por $" + q(textodinheiro(valor)) +
+                              "\nDeseja vende-lo por este preço?");
+}
+
+std::optional<bool> TelasQt::propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {
+    return perguntasimnao(pai_, "Proposta de compra",
+                          nomeclu(jogo, comprador) + "\nEstá querendo comprar o jogador:\n" + nomejog(jogo, jogador) +
+                              "\nValor da proposta: $" + q(textodinheiro(valor)) +
+                              "\n\nDeseja aceitar a proposta e vender o jogador?");
+}
+
+std::optional<bool> TelasQt::propostaemprestimo(Jogo& jogo, int jogador, int clube) {
+    const int divisao = jogo.times.at(static_cast<size_t>(clube)).divisao;
+    return perguntasimnao(pai_, "Proposta de empréstimo",
+                          nomeclu(jogo, clube) + " (" + QString::number(divisao) +
+                              "ª divisão)\nEstá querendo por empréstimo o jogador:\n" + nomejog(jogo, jogador) +
+                              "\n\nDeseja emprestar o jogador?");
+}
+
+void TelasQt::abreleilao(Jogo& jogo, int jogador, int64_t preco) {
+    if (leilao_) delete leilao_;
+    leilao_ = new TelaLeilao(jogo, jogador, preco, pai_);
+    leilao_->setWindowModality(Qt::ApplicationModal);
+    leilao_->show();
+    if (aoabrirleilao_) aoabrirleilao_(leilao_);
+}
+
+std::optional<int64_t> TelasQt::lanceleilao(Jogo&, int, int clube, int64_t) {
+    if (!leilao_) return std::nullopt;
+    return leilao_->pedelance(clube);
+}
+
+void TelasQt::fimleilao(Jogo&, int, const std::string& texto, bool) {
+    if (!leilao_) return;
+    leilao_->mostraresultado(q(texto));
+    delete leilao_;
+}
+
+} // namespace quintaro

@@ -1,0 +1,230 @@
+// The market's screens driven as a person would: buying, offering, selling, listing, the
+// auction, the search and the latest transfers.
+// The small world first: its helpers name a variable as Qt names a keyword.
+#include "gestao/mundociclo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "gestao/computador.h"
+#include "gestao/mercado.h"
+#include "interface/telasmercado.h"
+#include "interface/telasqt.h"
+
+using namespace quintaro;
+using namespace quintaro::teste;
+
+namespace {
+
+// 20 Brazilian clubs in two divisions; the first `humanos` are human, club 0 in turn.
+Jogo mundomercado(int humanos = 1) {
+    Jogo jogo = mundociclo(11, humanos, 20, 4);
+    for (time_& t : jogo.times) {
+        t.caixa = paramoeda(int64_t{20000000});
+        t.cor = 0x00205020;
+        t.cortexto = 0x00FFFFFF;
+    }
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        jogo.jogadores[i].passe = paramoeda(int64_t{1000000});
+        jogo.jogadores[i].salario = paramoeda(int64_t{10000});
+    }
+    jogo.estado.timeatual = 0;
+    return jogo;
+}
+
+int primeiro(const Jogo& jogo, int clube, int posicao) {
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+        if (jogo.jogadores[i].time == clube && jogo.jogadores[i].posicao == posicao) return static_cast<int>(i);
+    return -1;
+}
+
+// Answers the next modal screen of type T with `f`, as a person would.
+template <class T>
+void quandoabrir(std::function<void(T*)> f) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        T* t = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!t) return;
+        timer->stop();
+        timer->deleteLater();
+        f(t);
+    });
+    timer->start();
+}
+
+// Closes the next message box with the button that reads `botao` (the first one when empty),
+// keeping its text.
+void responde(QString& texto, const QString& botao = {}) {
+    quandoabrir<QMessageBox>([&texto, botao](QMessageBox* m) {
+        texto = m->text();
+        for (QAbstractButton* b : m->buttons())
+            if (botao.isEmpty() || b->text() == botao) {
+                b->click();
+                return;
+            }
+    });
+}
+
+} // namespace
+
+TEST(MercadoTela, CompraJogadorListadoDeOutroClube) {
+    Jogo jogo = mundomercado();
+    const int j = primeiro(jogo, 3, ATACANTE);
+    listajogador(jogo, j, 900000);
+    TelaElencoClube tela(jogo, 3);
+    tela.selecionajogador(j);
+    EXPECT_FALSE(tela.botaocomprar()->isHidden());
+    EXPECT_TRUE(tela.botaocomprar()->isEnabled());
+    EXPECT_TRUE(tela.botaooferta()->isEnabled());
+    EXPECT_FALSE(tela.botaoemprestimo()->isEnabled());
+    QString texto;
+    responde(texto);
+    tela.botaocomprar()->click();
+    EXPECT_EQ(texto, "Jogador comprado com sucesso.");
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 0);
+    EXPECT_EQ(reais(jogo.times[0].caixa), 20000000 - 900000);
+    EXPECT_EQ(tela.jogadorselecionado(), -1);  // he left this squad
+    EXPECT_FALSE(tela.botaocomprar()->isEnabled());
+}
+
+TEST(MercadoTela, OfertaComValorErradoNaoMudaNadaEDepoisCompra) {
+    Jogo jogo = mundomercado();
+    const int j = primeiro(jogo, 4, ZAGUEIRO);
+    TelaOferta tela(jogo, j, 0);
+    tela.campo()->setText("12a");
+    EXPECT_FALSE(tela.botaopropor()->isEnabled());
+    EXPECT_EQ(tela.aviso(), "Digite um número inteiro positivo, em milhares de $.");
+    tela.campo()->setText("30000");  // 30 million: more than the club has
+    EXPECT_FALSE(tela.botaopropor()->isEnabled());
+    EXPECT_EQ(tela.aviso(), "Valor maior que seu dinheiro em caixa");
+    tela.campo()->setText("0");
+    EXPECT_FALSE(tela.botaopropor()->isEnabled());
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 4);
+    // Four centre backs: 1.2 times his value is enough.
+    tela.campo()->setText("1200");
+    ASSERT_TRUE(tela.botaopropor()->isEnabled());
+    QString texto;
+    responde(texto);
+    tela.botaopropor()->click();
+    EXPECT_EQ(texto, "Jogador comprado com sucesso.");
+    EXPECT_TRUE(tela.feita());
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 0);
+    EXPECT_EQ(jogo.financas[4].vendas, 1200000);
+}
+
+TEST(MercadoTela, ListarParaVendaETirarDaLista) {
+    Jogo jogo = mundomercado();
+    const int j = primeiro(jogo, 0, MEIO_CAMPO);
+    TelaVenda tela(jogo, j);
+    EXPECT_TRUE(tela.textomulta().startsWith("Multa estimada para este jogador: 30%"));
+    tela.opcaolista()->setChecked(true);
+    tela.campolista()->setText("1,5");
+    tela.botaoconfirmar()->click();
+    EXPECT_EQ(tela.aviso(), "Digite um número inteiro positivo, em milhares de $.");
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 0);
+    tela.campolista()->setText("1500");
+    tela.botaoconfirmar()->click();
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 1);
+    EXPECT_EQ(reais(jogo.jogadores[static_cast<size_t>(j)].precopedido), 1500000);
+    // Another coach sees him for sale.
+    TelaElencoClube outro(jogo, 0);
+    QString situacao;
+    for (int l = 0; l < outro.lista()->rowCount(); ++l)
+        if (outro.lista()->item(l, 0)->data(Qt::UserRole).toInt() == j) situacao = outro.lista()->item(l, 7)->text();
+    EXPECT_EQ(situacao, "Disponível para venda - $1 milhão 500 mil");
+    retiradalista(jogo, j);
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 0);
+}
+
+TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
+    Jogo jogo = mundomercado(2);
+    TelasQt telas;
+    jogo.telas = &telas;
+    TelaLeilao::espera() = 10;
+    const int j = primeiro(jogo, 0, MEIO_CAMPO);
+    QString licitante, avisocaixa, oferta;
+    telas.defineaoabrirleilao([&](TelaLeilao* t) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        int passo = 0;
+        QObject::connect(timer, &QTimer::timeout, [=, &licitante, &avisocaixa, &oferta]() mutable {
+            if (!t->botaoofertar()->isEnabled()) return;
+            if (passo == 0) {
+                licitante = t->textolicitante().trimmed();
+                t->campo()->setText("abc");  // not a number: ignored
+                t->botaoofertar()->click();
+                t->campo()->setText("99000");  // more than the club has
+                t->botaoofertar()->click();
+                avisocaixa = t->aviso();
+                t->campo()->setText("5000");
+                oferta = t->textooferta().trimmed();
+                ++passo;
+                t->botaoofertar()->click();
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+    });
+    const ResultadoLeilao r = leilao(jogo, j, 1000000, true);
+    EXPECT_EQ(licitante, "(Clube 1) - Dinheiro em caixa: $20 milhões");
+    EXPECT_EQ(avisocaixa, "Valor maior que seu dinheiro em caixa");
+    EXPECT_EQ(oferta, "$5 milhões");
+    // 5 million is more than the value and more than 3 times the price: the human club buys.
+    ASSERT_TRUE(r.vendido);
+    EXPECT_EQ(r.comprador, 1);
+    EXPECT_EQ(r.preco, 5000000);
+    EXPECT_EQ(r.texto, "Vendido ao Clube 1 por $5 milhões ");
+}
+
+TEST(MercadoTela, LeilaoPelaTelaDeVendaSemOutroHumano) {
+    Jogo jogo = mundomercado();
+    TelasQt telas;
+    jogo.telas = &telas;
+    TelaLeilao::espera() = 10;
+    jogo.ciclo.humormercado = 0.1;
+    const int j = primeiro(jogo, 0, ATACANTE);
+    QString resultado;
+    telas.defineaoabrirleilao([&](TelaLeilao* t) {
+        QObject::connect(t, &QDialog::finished, [&resultado, t] { resultado = t->textoresultado().trimmed(); });
+    });
+    TelaVenda tela(jogo, j);
+    tela.opcaoleilao()->setChecked(true);
+    tela.campoleilao()->setText("1200");  // 1.2 times his value: above 1.1 with this mood
+    tela.botaoconfirmar()->click();
+    EXPECT_EQ(resultado, "Não houve compradores");
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 0);
+}
+
+TEST(MercadoTela, ProcurarGoleirosEVerTransferencias) {
+    Jogo jogo = mundomercado();
+    TelaProcurar tela(jogo);
+    tela.combo(TelaProcurar::POSICAO)->setCurrentIndex(1);  // "Goleiro"
+    tela.botaoprocurar()->click();
+    EXPECT_EQ(tela.lista()->rowCount(), 40);
+    EXPECT_EQ(tela.lista()->item(0, 3)->text(), "Goleiro");
+    tela.opcao(1)->setChecked(true);  // only those offered for loan
+    tela.botaoprocurar()->click();
+    EXPECT_EQ(tela.lista()->rowCount(), 0);
+
+    transfere(jogo, primeiro(jogo, 5, GOLEIRO), 6, 750000, true);
+    TelaTransferencias t(jogo);
+    ASSERT_EQ(t.lista()->rowCount(), 1);
+    EXPECT_EQ(t.lista()->item(0, 2)->text(), "Clube 5");
+    EXPECT_EQ(t.lista()->item(0, 3)->text(), "Clube 6");
+    EXPECT_EQ(t.lista()->item(0, 4)->text(), "$750 mil");
+    const int k = t.selecao()->findText("Jogadores - Clube 7");
+    EXPECT_LT(k, 0);  // clubs without moves are not offered
+    t.selecao()->setCurrentIndex(t.selecao()->findText("Jogadores - Clube 6"));
+    EXPECT_EQ(t.lista()->rowCount(), 1);
+}
