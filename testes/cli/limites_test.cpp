@@ -65,6 +65,9 @@ TEST(Limites, ValoresForaDoAlcanceSaoRecusadosENaBordaOJogoSegue) {
     ASSERT_EQ(leimagemjogo(real.imagem, minimos), ResultadoCarga::ok);
     for (const CampoGuardado& c : camposguardados()) {
         SCOPED_TRACE(c.nome);
+        poe(maximos, c, c.maximo);
+        poe(minimos, c, c.minimo);
+        if (c.tabela >= 0 && vistatabela(base, c.tabela).registros == 0) continue;  // nothing to damage yet
         const int64_t extremo = c.largura == 8 ? INT64_MAX : INT32_MAX;
         const int64_t extremoneg = c.largura == 8 ? INT64_MIN : INT32_MIN;
         for (int64_t v : {c.minimo - 1, c.maximo + 1, extremo, extremoneg, int64_t{-100'000'000}}) {
@@ -75,8 +78,6 @@ TEST(Limites, ValoresForaDoAlcanceSaoRecusadosENaBordaOJogoSegue) {
             Jogo vivo(real.pasta.caminho());
             EXPECT_EQ(leimagemjogo(imagemjogo(j), vivo), ResultadoCarga::invalido) << v;
         }
-        poe(maximos, c, c.maximo);
-        poe(minimos, c, c.minimo);
     }
     // Every guarded value at its edge at once, in every record: loads and plays.
     for (Jogo* j : {&maximos, &minimos}) {
