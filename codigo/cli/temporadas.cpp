@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/dinheiro.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
@@ -76,6 +77,7 @@ void imprimemudancas(const Jogo& jogo, const std::vector<int>& antes) {
 int jogatemporadas(Jogo& jogo, int n) {
     int feitas = 0;
     std::vector<int> divisoes;
+    ContasHumanos contas;
     entranojogo(jogo);
     auto inicio = std::chrono::steady_clock::now();
     while (feitas < n) {
@@ -84,6 +86,7 @@ int jogatemporadas(Jogo& jogo, int n) {
             // The season may end with this "Continuar >>": keep the divisions it started from.
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;
+            contas.observa(jogo);
             continuar(jogo);
             continue;
         }
@@ -92,6 +95,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::printf("== Temporada %d\n", 2009 + temporada);
         imprimecampeoes(jogo, temporada);
         imprimemudancas(jogo, divisoes);
+        contas.imprime(jogo);
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;

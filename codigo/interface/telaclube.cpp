@@ -195,6 +195,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     painel_->addWidget(confrontos_);
     direita->addWidget(painel_, 2);
     connect(numero_, &QPushButton::clicked, this, [this] { escolhenumerodialogo(); });
+    connect(contrato_, &QPushButton::clicked, this, [this] { abrecontrato(); });
 
     auto* proximo = new QWidget(this);
     auto* lp = new QGridLayout(proximo);
@@ -254,6 +255,7 @@ void TelaClube::montabarra() {
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
+    montabarrafinancas();
     montabarracompeticoes();
 }
 
