@@ -3,6 +3,7 @@
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
 #include "gestao/financas.h"
+#include "gestao/valores.h"
 #include "mundociclo.h"
 #include "utils/data.h"
 
@@ -177,6 +178,8 @@ TEST(Financas, ContaDaTemporadaFechaComOCaixa) {
     // of them human with money enough never to borrow.
     Jogo jogo = teste::mundociclo(31, 1, 20, 2);
     credita(jogo, 0, 50000000);
+    for (size_t j = 1; j < jogo.jogadores.size(); ++j)  // the fixture's players come unpaid
+        jogo.jogadores[j].salario = paramoeda(salariobase(jogo, static_cast<int>(j)));
     for (size_t c = 0; c < jogo.times.size(); ++c) defineconta(jogo, static_cast<int>(c), &financas_::folhasemanal,
                                                                folhasalarial(jogo, static_cast<int>(c)));
     std::vector<moeda> inicio;
