@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/dinheiro.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
@@ -135,6 +136,7 @@ int jogatemporadas(Jogo& jogo, int n) {
     int feitas = 0;
     std::vector<int> divisoes;
     InicioMercado mercado;
+    ContasHumanos contas;
     entranojogo(jogo);
     MarcaCarreira carreira = marcacarreira(jogo);
     mercado.marca(jogo);
@@ -145,6 +147,7 @@ int jogatemporadas(Jogo& jogo, int n) {
             // The season may end with this "Continuar >>": keep the divisions it started from.
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;
+            contas.observa(jogo);
             continuar(jogo);
             continue;
         }
@@ -155,6 +158,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         imprimemudancas(jogo, divisoes);
         imprimecarreira(jogo, carreira);
         imprimemercado(jogo, mercado);
+        contas.imprime(jogo);
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dados/dinheiro.h"
 #include "dados/vocabulario.h"
 
 namespace quintaro {
@@ -152,11 +153,8 @@ void somaranking(Jogo& jogo, int clube, int codigo, int pontos) {
 
 void pagapremio(Jogo& jogo, int clube, int64_t valor, bool contapremios) {
     if (!clubevalido(jogo, clube)) return;
-    jogo.times[static_cast<size_t>(clube)].caixa += paramoeda(valor);
-    if (!contapremios) return;
-    if (jogo.financas.size() < jogo.times.size()) jogo.financas.resize(jogo.times.size(), financas_{});
-    int32_t& premios = jogo.financas[static_cast<size_t>(clube)].premios;
-    premios = static_cast<int32_t>(std::clamp<int64_t>(int64_t{premios} + valor, INT32_MIN, INT32_MAX));
+    credita(jogo, clube, valor);
+    if (contapremios) lancaconta(jogo, clube, &financas_::premios, valor);
 }
 
 void registracolocacao(Jogo& jogo, int competicao, int time, int lugar) {

@@ -88,6 +88,11 @@ struct Jogo {
     IndiceTabela indiceartilheiros, indicepresencas, indiceestatisticas;
     // Where the match-day cycle stands (not saved).
     Ciclo ciclo;
+    // Running totals of the money bookings by club (cash in moeda, account in whole $),
+    // kept by the one door of dados/dinheiro.h; not saved.
+    struct Lancamentos {
+        std::vector<int64_t> caixa, conta;
+    } lancamentos;
 
     Aleatorio rng;
     std::filesystem::path pasta;      // the game folder: teams/, img/, sons/, sav/, quintaro.ini

@@ -12,6 +12,8 @@
 #include "gestao/carreira.h"
 #include "gestao/computador.h"
 #include "gestao/condicao.h"
+#include "gestao/contratos.h"
+#include "gestao/tecnicoautomatico.h"
 #include "gestao/financas.h"
 #include "gestao/mercado.h"
 #include "gestao/temporada.h"
@@ -135,7 +137,7 @@ void processamentosemanal(Jogo& jogo, int clube) {
         classemoral(jogo, clube);
     }
     recontadisponiveis(jogo, clube);
-    // (Contract reminders come with the contracts.)
+    avisoscontrato(jogo, clube);
 }
 
 void eventosdaclube(Jogo& jogo) {
@@ -285,7 +287,9 @@ TelaEscalacao escalacaosemtela(Jogo& jogo, int clube) {
 
 ProximaTela avancasemtela(Jogo& jogo) {
     switch (jogo.ciclo.etapa) {
-        case Etapa::clube: return escalartime(jogo);
+        case Etapa::clube:
+            if (jogo.estado.timeatual >= 0) administrasemtela(jogo, jogo.estado.timeatual);
+            return escalartime(jogo);
         case Etapa::escalacao: {
             const int clube = jogo.estado.timeatual;
             if (!jogar(jogo, escalacaosemtela(jogo, clube))) {

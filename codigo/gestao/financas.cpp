@@ -13,10 +13,7 @@ enum { GER = 0, ARQ = 1, CAD = 2, CAM = 3 };
 time_& clube(Jogo& jogo, int c) { return jogo.times.at(static_cast<size_t>(c)); }
 const time_& clube(const Jogo& jogo, int c) { return jogo.times.at(static_cast<size_t>(c)); }
 
-financas_& conta(Jogo& jogo, int c) {
-    if (jogo.financas.size() <= static_cast<size_t>(c)) jogo.financas.resize(jogo.times.size(), financas_{});
-    return jogo.financas.at(static_cast<size_t>(c));
-}
+const financas_& conta(Jogo& jogo, int c) { return contadoclube(jogo, c); }
 
 int divisaoindice(int divisao) { return divisao >= 0 && divisao <= 4 ? divisao : 0; }
 // A club without a division counts as the "fifth" in the cup and state pairings.
@@ -191,10 +188,6 @@ Setores publicoestadual(Jogo& jogo, const time_& casa, const time_& fora) {
 }
 } // namespace
 
-void credita(Jogo& jogo, int c, int64_t valor) { clube(jogo, c).caixa += paramoeda(valor); }
-void debita(Jogo& jogo, int c, int64_t valor) { clube(jogo, c).caixa -= paramoeda(valor); }
-void creditamoeda(Jogo& jogo, int c, moeda valor) { clube(jogo, c).caixa += valor; }
-
 Setores publico(Jogo& jogo, int mandante, int visitante, int competicao) {
     const time_& casa = clube(jogo, mandante);
     const time_& fora = clube(jogo, visitante);
@@ -223,28 +216,27 @@ void contabilizapartida(Jogo& jogo, int indice) {
     const bool amistosoinicio = p.competicao == 0 && jogo.estado.diaatual >= 1 && jogo.estado.diaatual <= 9;
     if ((domingo && ligaouestadual) || amistosoinicio) {
         for (int c : clubes) {
-            financas_& f = conta(jogo, c);
+            const int32_t folha = conta(jogo, c).folhasemanal;
             // A negative bill is added as its absolute value too: the cash always goes down.
-            debita(jogo, c, domingo && ligaouestadual ? std::abs(static_cast<int64_t>(f.folhasemanal)) : f.folhasemanal);
-            f.salarios += f.folhasemanal;
+            debita(jogo, c, domingo && ligaouestadual ? std::abs(static_cast<int64_t>(folha)) : folha);
+            lancaconta(jogo, c, &financas_::salarios, folha);
         }
     }
     if (p.competicao == 2) {
         for (int c : clubes) {
             credita(jogo, c, p.renda / 2);
-            conta(jogo, c).ingressos += limite(arredonda(p.renda / 2.0));
+            lancaconta(jogo, c, &financas_::ingressos, arredonda(p.renda / 2.0));
         }
     } else if (p.competicao < 7) {
         credita(jogo, p.mandante, p.renda);
-        conta(jogo, p.mandante).ingressos += p.renda;
+        lancaconta(jogo, p.mandante, &financas_::ingressos, p.renda);
     }
     if (domingo && ligaouestadual) {
         for (int c : clubes) {
-            financas_& f = conta(jogo, c);
-            if (f.emprestimo <= 0) continue;
+            if (conta(jogo, c).emprestimo <= 0) continue;
             const int32_t juros = jurossemanais(jogo, c);
             debita(jogo, c, juros);
-            f.juros = juros;
+            defineconta(jogo, c, &financas_::juros, juros);
         }
     }
 }
@@ -261,15 +253,14 @@ bool podepegaremprestimo(const Jogo& jogo, int c) {
 
 bool pegaemprestimo(Jogo& jogo, int c) {
     if (!podepegaremprestimo(jogo, c)) return false;
-    conta(jogo, c).emprestimo += PARCELA_EMPRESTIMO;
+    lancaconta(jogo, c, &financas_::emprestimo, PARCELA_EMPRESTIMO);
     credita(jogo, c, PARCELA_EMPRESTIMO);
     return true;
 }
 
 bool pagaemprestimo(Jogo& jogo, int c) {
-    financas_& f = conta(jogo, c);
-    if (f.emprestimo <= 0) return false;
-    f.emprestimo -= PARCELA_EMPRESTIMO;
+    if (conta(jogo, c).emprestimo <= 0) return false;
+    lancaconta(jogo, c, &financas_::emprestimo, -PARCELA_EMPRESTIMO);
     debita(jogo, c, PARCELA_EMPRESTIMO);
     return true;
 }
@@ -335,6 +326,7 @@ Orcamento orcamento(const Jogo& jogo, int c, const Setores& pedidos) {
 
 std::string iniciaobra(Jogo& jogo, int c, const Orcamento& o) {
     if (!o.valido) return {};
+    if (obraemandamento(jogo, c)) return "Já existe uma obra em andamento neste estádio.";
     if (clube(jogo, c).caixa < paramoeda(o.custo)) return "Dinheiro insuficiente para esta obra.";
     obraestadio_ obra = registrozerado<obraestadio_>();
     obra.time = c;
@@ -343,8 +335,14 @@ std::string iniciaobra(Jogo& jogo, int c, const Orcamento& o) {
     obra.pendente = 1;
     jogo.obras.push_back(obra);
     debita(jogo, c, o.custo);
-    conta(jogo, c).estadio += limite(o.custo);
+    lancaconta(jogo, c, &financas_::estadio, o.custo);
     return {};
+}
+
+const obraestadio_* obraemandamento(const Jogo& jogo, int c) {
+    for (const obraestadio_& o : jogo.obras)
+        if (o.time == c && o.pendente) return &o;
+    return nullptr;
 }
 
 void concluiobras(Jogo& jogo, int c) {
@@ -373,11 +371,13 @@ void iniciotemporada(Jogo& jogo, int etapa) {
     const int n = static_cast<int>(jogo.times.size());
     if (jogo.financas.size() < jogo.times.size()) jogo.financas.resize(jogo.times.size(), financas_{});
     if (etapa == 1) {
-        for (financas_& f : jogo.financas) {
-            const int32_t emprestimo = f.emprestimo;
-            f = financas_{};
-            f.emprestimo = emprestimo;
-        }
+        for (int c = 0; c < n; ++c)
+            for (int32_t financas_::*campo :
+                 {&financas_::reservado0, &financas_::folhasemanal, &financas_::salarios, &financas_::reservado12,
+                  &financas_::ingressos, &financas_::estadio, &financas_::vendas, &financas_::compras,
+                  &financas_::premios, &financas_::juros, &financas_::patrocinio, &financas_::diversos,
+                  &financas_::multas})
+                if (jogo.financas[static_cast<size_t>(c)].*campo != 0) defineconta(jogo, c, campo, 0);
         for (time_& t : jogo.times) {
             t.confdiretoria = std::max(t.confdiretoria, 80);
             t.conftorcida = std::max(t.conftorcida, 80);
@@ -389,7 +389,7 @@ void iniciotemporada(Jogo& jogo, int etapa) {
             const int t = jogo.jogadores[i].time;
             if (t >= 0 && t < n) folhas[static_cast<size_t>(t)] += reais(jogo.jogadores[i].salario);
         }
-        for (int c = 0; c < n; ++c) jogo.financas[static_cast<size_t>(c)].folhasemanal = limite(folhas[static_cast<size_t>(c)]);
+        for (int c = 0; c < n; ++c) defineconta(jogo, c, &financas_::folhasemanal, folhas[static_cast<size_t>(c)]);
     } else if (etapa == 4) {
         const bool estaduais = jogo.estado.jogaestaduais != 0;
         for (int c = 0; c < jogo.inicioselecoes() && c < n; ++c) {
@@ -399,7 +399,7 @@ void iniciotemporada(Jogo& jogo, int etapa) {
                 const int64_t v = PATROCINIO[divisaoindice(t.divisao)];
                 if (v == 0) continue;
                 credita(jogo, c, v);
-                jogo.financas[static_cast<size_t>(c)].patrocinio += limite(v);
+                lancaconta(jogo, c, &financas_::patrocinio, v);
                 continue;
             }
             int64_t caixa;
@@ -410,7 +410,7 @@ void iniciotemporada(Jogo& jogo, int etapa) {
                 case 4: caixa = (estaduais ? 1000000 : 500000) + jogo.aleatorio(500000); break;
                 default: caixa = 200000 + jogo.aleatorio(200000); break;
             }
-            t.caixa = paramoeda(caixa);
+            redefinecaixa(jogo, c, caixa);
         }
     }
 }
@@ -425,13 +425,14 @@ void caixanovotecnico(Jogo& jogo, int c) {
         case 4: caixa = 1000000 + jogo.aleatorio(500000); break;
         default: caixa = 500000 + jogo.aleatorio(200000); break;
     }
-    t.caixa = paramoeda(caixa);
-    conta(jogo, c).emprestimo = 0;
+    redefinecaixa(jogo, c, caixa);
+    defineconta(jogo, c, &financas_::emprestimo, 0);
     for (int s = 0; s < 4; ++s) t.precos[s] = jogo.precospadrao[static_cast<size_t>(divisaoindice(t.divisao))].setor[s];
 }
 
-Balanco balanco(const Jogo& jogo, int c) {
-    const financas_& f = jogo.financas.at(static_cast<size_t>(c));
+Balanco balanco(const Jogo& jogo, int c) { return balanco(jogo.financas.at(static_cast<size_t>(c))); }
+
+Balanco balanco(const financas_& f) {
     const int64_t entradas = int64_t{f.ingressos} + f.vendas + f.premios + f.emprestimo + f.patrocinio;
     const int64_t saidas = int64_t{f.multas} + f.diversos + f.compras + f.estadio + f.salarios + f.juros;
     return {entradas, saidas, entradas - saidas};

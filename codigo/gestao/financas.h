@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dados/dinheiro.h"
 #include "dados/jogo.h"
 
 namespace quintaro {
@@ -15,11 +16,6 @@ constexpr int32_t LIMITE_EMPRESTIMO[5] = {1500000, 5000000, 3000000, 2000000, 15
 constexpr int32_t PARCELA_EMPRESTIMO = 500000;
 constexpr precos_ PRECOS_PADRAO[5] = {{{3, 12, 15, 25}}, {{10, 15, 25, 80}}, {{7, 13, 20, 70}},
                                       {{5, 12, 17, 40}}, {{3, 12, 15, 30}}};
-
-void credita(Jogo& jogo, int clube, int64_t valor);
-void debita(Jogo& jogo, int clube, int64_t valor);
-// The few bookings smaller than a whole $ (the cents a transfer leaves), in `moeda` units.
-void creditamoeda(Jogo& jogo, int clube, moeda valor);
 
 // Attendance of each sector for a match of the given competition code, drawn now.
 Setores publico(Jogo& jogo, int mandante, int visitante, int competicao);
@@ -45,6 +41,8 @@ Orcamento orcamento(const Jogo& jogo, int clube, const Setores& lugares);
 // Starts the works of a budget; returns the refusal text or empty on success.
 std::string iniciaobra(Jogo& jogo, int clube, const Orcamento& o);
 void concluiobras(Jogo& jogo, int clube);
+// The club's works still running, or null.
+const obraestadio_* obraemandamento(const Jogo& jogo, int clube);
 void alterapreco(Jogo& jogo, int clube, int setor, int delta);
 
 // Weekly wage bill of the squad, each wage rounded to whole $.
@@ -58,5 +56,6 @@ struct Balanco {
     int64_t entradas, saidas, saldo;
 };
 Balanco balanco(const Jogo& jogo, int clube);
+Balanco balanco(const financas_& conta);
 
 } // namespace quintaro

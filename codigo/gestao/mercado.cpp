@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "dados/dinheiro.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "gestao/caixapostal.h"
@@ -23,11 +24,6 @@ jogador_& jog(Jogo& jogo, int j) { return jogo.jogadores[static_cast<size_t>(j)]
 const jogador_& jog(const Jogo& jogo, int j) { return jogo.jogadores[static_cast<size_t>(j)]; }
 time_& clube(Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 const time_& clube(const Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
-
-financas_& conta(Jogo& jogo, int c) {
-    if (jogo.financas.size() < jogo.times.size()) jogo.financas.resize(jogo.times.size(), financas_{});
-    return jogo.financas[static_cast<size_t>(c)];
-}
 
 int32_t int32de(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -63,8 +59,8 @@ void registrahistorico(Jogo& jogo, int jogador, int origem, int destino, int64_t
 void depoisdamudanca(Jogo& jogo, int jogador, int origem, int destino) {
     jogador_& j = jog(jogo, jogador);
     const int64_t salario = reais(j.salario);
-    conta(jogo, destino).folhasemanal += int32de(salario);
-    conta(jogo, origem).folhasemanal -= int32de(salario);
+    lancaconta(jogo, destino, &financas_::folhasemanal, salario);
+    lancaconta(jogo, origem, &financas_::folhasemanal, -salario);
     if (clube(jogo, origem).humano && clube(jogo, destino).humano) j.marcatransferencia = 1;
     const int davez = jogo.estado.timeatual;
     if (j.estrela && destino != davez && clube(jogo, destino).nivel > 22 && jogo.clubereal(davez) &&
@@ -138,12 +134,11 @@ bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmult
     j.emprestimo = 0;
     defineContratoSemanas(jogo, formato20(jogo) ? 24 : 10, jogador);
 
-    financas_& fo = conta(jogo, origem);
-    fo.vendas += int32de(preco);
-    fo.multas += int32de(multa);
+    lancaconta(jogo, origem, &financas_::vendas, preco);
+    lancaconta(jogo, origem, &financas_::multas, multa);
     credita(jogo, origem, preco - multa);
     creditamoeda(jogo, origem, CENTAVOS_VENDEDOR);
-    conta(jogo, destino).compras += int32de(preco);
+    lancaconta(jogo, destino, &financas_::compras, preco);
     debita(jogo, destino, preco);
 
     registrahistorico(jogo, jogador, origem, destino, preco);
@@ -424,7 +419,7 @@ Negociacao aceitaaumento(Jogo& jogo, const Negociacao& pedido) {
     // The raise is the buyer's: his wage bill takes the difference.
     jogador_& j = jog(jogo, n.jogador);
     j.salario = antes * n.multiplicador;
-    conta(jogo, n.comprador).folhasemanal += int32de(reais(j.salario) - reais(antes));
+    lancaconta(jogo, n.comprador, &financas_::folhasemanal, reais(j.salario) - reais(antes));
     return n;
 }
 

@@ -454,7 +454,6 @@ void fimdetemporada(Jogo& jogo) {
     jogo.candidatosquarta.clear();
 
     iniciojogadores(jogo);
-    iniciotemporada(jogo, 3);
 
     if (e.jogacontinental1)
         for (jogomundial_& m : jogo.jogosmundial) {
@@ -470,6 +469,8 @@ void fimdetemporada(Jogo& jogo) {
     e.energiatorneio = 0;
 
     envelhecejogadores(jogo);
+    // The wage bills once the new wages are set and the veterans have made way for youths.
+    iniciotemporada(jogo, 3);
     iniciotemporada(jogo, 4);
 
     e.temporada += 1;

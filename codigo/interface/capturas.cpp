@@ -26,6 +26,8 @@
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
 #include "interface/telaclube.h"
+#include "interface/telacontrato.h"
+#include "interface/telafinancas.h"
 #include "interface/telaescalacao.h"
 #include "interface/teladisputa.h"
 #include "interface/telaescolhatime.h"
@@ -140,6 +142,32 @@ void capturamercado(Jogo& jogo, S salva) {
 
 // The penalty, takers and shoot-out screens over the clubs of the round's first
 // match, while their line-ups are on the pitch; their pauses run at a tenth.
+// The money screens of the human club and the contract screen of its first player.
+template <class S>
+void capturafinancas(Jogo& jogo, int clube, int jogador, S salva) {
+    TelaBalanco balanco(jogo, clube);
+    balanco.show();
+    salva(&balanco, "04c-balanco");
+    balanco.fechar();
+    TelaEmprestimo emprestimo(jogo, clube);
+    emprestimo.show();
+    salva(&emprestimo, "04d-emprestimo");
+    emprestimo.fechar();
+    TelaEstadio estadio(jogo, clube);
+    estadio.show();
+    estadio.campolugares(1)->setText("5000");
+    estadio.botaoorcamento()->click();
+    salva(&estadio, "04e-estadio");
+    estadio.fechar();
+    if (jogador <= 0) return;
+    TelaContrato contrato(jogo, jogador);
+    contrato.show();
+    contrato.camposalario()->setText("500");
+    contrato.botaooferecer()->click();
+    salva(&contrato, "04f-contrato");
+    contrato.fechar();
+}
+
 template <class S>
 void capturapenaltis(Jogo& jogo, S salva) {
     if (jogo.rodada.jogosdarodada.empty()) return;
@@ -362,6 +390,8 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         arb.show();
         salva(&arb, "04a-arbitro");
         arb.fechar();
+        capturafinancas(*sessao.jogo(), sessao.clube()->clube(),
+                        sessao.clube()->lista()->rowCount() > 0 ? sessao.clube()->jogadordalinha(0) : -1, salva);
         emit sessao.clube()->escalarTime();
         TelaEscalar* esc2 = sessao.escalacao();
         salva(esc2, "05-escalacao");

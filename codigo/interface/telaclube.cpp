@@ -219,6 +219,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
         }
         atualiza();
     });
+    connect(contrato_, &QPushButton::clicked, this, [this] { abrecontrato(); });
 
     auto* proximo = new QWidget(this);
     auto* lp = new QGridLayout(proximo);
@@ -285,6 +286,7 @@ void TelaClube::montabarra() {
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
     addAction(amistosos);
+    montabarrafinancas();
     montabarracompeticoes();
 }
 

@@ -76,6 +76,9 @@ private:
     void montabarra();
     // Toolbar entries of the competitions: fixtures, cup brackets, standings.
     void montabarracompeticoes();
+    // Toolbar entries of the money: balance sheet, bank loan, stadium; and the contract screen.
+    void montabarrafinancas();
+    void abrecontrato();
     void preenchelista();
     void mostrajogador();
     void mostraproximo();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dados/vocabulario.h"
+#include "gestao/ciclo.h"
 #include "gestao/financas.h"
+#include "gestao/valores.h"
+#include "mundociclo.h"
 #include "utils/data.h"
 
 using namespace quintaro;
@@ -168,4 +171,41 @@ TEST(Financas, InicioDeTemporadaECaixaDeNovoTecnico) {
     EXPECT_EQ(m.jogo.financas[1].emprestimo, 0);
     Balanco b = balanco(m.jogo, 0);
     EXPECT_EQ(b.entradas, 3000000 + 500000);
+}
+
+TEST(Financas, ContaDaTemporadaFechaComOCaixa) {
+    // A season of twenty clubs (their league has Sunday rounds, when wages are paid), one
+    // of them human with money enough never to borrow.
+    Jogo jogo = teste::mundociclo(31, 1, 20, 2);
+    credita(jogo, 0, 50000000);
+    for (size_t j = 1; j < jogo.jogadores.size(); ++j)  // the fixture's players come unpaid
+        jogo.jogadores[j].salario = paramoeda(salariobase(jogo, static_cast<int>(j)));
+    for (size_t c = 0; c < jogo.times.size(); ++c) defineconta(jogo, static_cast<int>(c), &financas_::folhasemanal,
+                                                               folhasalarial(jogo, static_cast<int>(c)));
+    std::vector<moeda> inicio;
+    for (const time_& t : jogo.times) inicio.push_back(t.caixa);
+    std::vector<moeda> caixa;
+    std::vector<financas_> conta;
+    entranojogo(jogo);
+    for (int passos = 0; passos < 20000 && jogo.ciclo.etapa != Etapa::fimtemporada; ++passos) {
+        if (jogo.ciclo.etapa == Etapa::posrodada) {
+            caixa.clear();
+            for (const time_& t : jogo.times) caixa.push_back(t.caixa);
+            conta = jogo.financas;
+        }
+        avancasemtela(jogo);
+    }
+    ASSERT_EQ(jogo.ciclo.etapa, Etapa::fimtemporada);
+    int compremios = 0;
+    for (size_t c = 0; c < jogo.times.size(); ++c) {
+        const financas_& f = conta[c];
+        ASSERT_EQ(f.emprestimo, 0) << c;
+        EXPECT_GT(f.salarios, 0) << c;
+        compremios += f.premios > 0;
+        // cash change == receipts + sales + prizes + sponsorship - wages - purchases - works - fines
+        const int64_t contas = int64_t{f.ingressos} + f.vendas + f.premios + f.patrocinio - f.salarios - f.compras -
+                               f.estadio - f.multas;
+        EXPECT_EQ(reais(caixa[c] - inicio[c]), contas) << jogo.times[c].nome.utf8();
+    }
+    EXPECT_GE(compremios, 2);  // champion and runner-up
 }

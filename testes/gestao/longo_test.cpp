@@ -2,6 +2,7 @@
 // cycle, every competition on, the world checked after every day.
 #include <gtest/gtest.h>
 
+#include "dados/dinheiro.h"
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
 #include "carreirainvariantes.h"
@@ -29,6 +30,40 @@ void verificaencerradas(const Jogo& jogo) {
     }
 }
 
+// Money moves only through the bookings: each club's cash and account differ from the
+// bookings' running totals by what they were when the watch began.
+struct Livro {
+    std::vector<int64_t> caixa, conta;
+    static int64_t lancado(const std::vector<int64_t>& v, size_t c) { return c < v.size() ? v[c] : 0; }
+    void comeca(const Jogo& jogo) {
+        caixa.clear();
+        conta.clear();
+        for (size_t c = 0; c < jogo.times.size(); ++c) {
+            caixa.push_back(jogo.times[c].caixa - lancado(jogo.lancamentos.caixa, c));
+            conta.push_back(somaconta(jogo.financas[c]) - lancado(jogo.lancamentos.conta, c));
+        }
+    }
+    void confere(const Jogo& jogo) const {
+        for (size_t c = 0; c < jogo.times.size(); ++c) {
+            ASSERT_EQ(jogo.times[c].caixa - lancado(jogo.lancamentos.caixa, c), caixa[c]) << "caixa do clube " << c;
+            ASSERT_EQ(somaconta(jogo.financas[c]) - lancado(jogo.lancamentos.conta, c), conta[c]) << "conta do clube " << c;
+        }
+    }
+};
+
+// A human club keeps a squad under contract.
+void verificacontratos(const Jogo& jogo) {
+    for (int k = 0; k < jogo.estado.numhumanos; ++k) {
+        const int c = jogo.estado.timeshumanos[k];
+        // A club out of the divisions has no club screen to renew contracts on.
+        if (c < 0 || jogo.times[static_cast<size_t>(c)].divisao < 1) continue;
+        int validos = 0;
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+            if (jogo.jogadores[i].time == c && jogo.jogadores[i].fimcontrato >= jogo.dataatual) ++validos;
+        ASSERT_GE(validos, 16) << jogo.times[static_cast<size_t>(c)].nome.utf8();
+    }
+}
+
 void dezTemporadas(int formato) {
     if (!fs::is_directory(PASTA / "teams")) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA;
     NovoJogo novo(PASTA, 2010 + formato);
@@ -51,12 +86,18 @@ void dezTemporadas(int formato) {
     std::set<int> paisescomvendas;
     mercado.comeca(jogo);
     entranojogo(jogo);
+    Livro livro;
+    livro.comeca(jogo);
     while (temporadas < 10 && dias < 200 * 10) {
         avancasemtela(jogo);
         ASSERT_NO_FATAL_FAILURE(verificacarreira(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                         << jogo.estado.diaatual;
         if (jogo.ciclo.etapa == Etapa::posrodada) {
             ++dias;
+            ASSERT_NO_FATAL_FAILURE(livro.confere(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+                                                         << jogo.estado.diaatual;
+            ASSERT_NO_FATAL_FAILURE(verificacontratos(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+                                                             << jogo.estado.diaatual;
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                               << jogo.estado.diaatual;
             ASSERT_NO_FATAL_FAILURE(verificaencerradas(jogo)) << "temporada " << jogo.estado.temporada;

@@ -1,0 +1,48 @@
+#include "cli/dinheiro.h"
+
+#include <cstdio>
+#include <string>
+
+#include "gestao/financas.h"
+#include "utils/numeros.h"
+
+namespace quintaro::cli {
+
+void ContasHumanos::observa(const Jogo& jogo) {
+    std::set<int> humanos;
+    for (int k = 0; k < MAX_HUMANOS && k < jogo.estado.numhumanos; ++k) {
+        const int c = jogo.estado.timeshumanos[k];
+        if (!jogo.clubereal(c)) continue;
+        humanos.insert(c);
+        const financas_ f = static_cast<size_t>(c) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(c)] : financas_{};
+        contas_[c] = {reais(jogo.times[static_cast<size_t>(c)].caixa), f};
+    }
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const jogador_& j = jogo.jogadores[i];
+        if (!humanos.count(j.time)) continue;
+        const int indice = static_cast<int>(i);
+        auto visto = fimcontrato_.find(indice);
+        if (visto != fimcontrato_.end() && j.fimcontrato > visto->second) {
+            ++renovados_[j.time];
+            expirados_.erase(indice);
+        }
+        if (j.fimcontrato < jogo.dataatual && expirados_.insert(indice).second) ++terminados_[j.time];
+        fimcontrato_[indice] = j.fimcontrato;
+    }
+}
+
+void ContasHumanos::imprime(const Jogo& jogo) {
+    for (const auto& [c, conta] : contas_) {
+        const auto& [caixa, f] = conta;
+        std::printf("   %s: caixa $%s; ingressos %d, patrocínio %d, prêmios %d, vendas %d, empréstimo %d, salários %d, "
+                    "compras %d, estádio %d, juros %d, multas %d, saldo %lld; folha %d; contratos renovados %d, "
+                    "expirados %d\n",
+                    jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(), textodinheiro(caixa).c_str(), f.ingressos,
+                    f.patrocinio, f.premios, f.vendas, f.emprestimo, f.salarios, f.compras, f.estadio, f.juros, f.multas,
+                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c]);
+    }
+    renovados_.clear();
+    terminados_.clear();
+}
+
+} // namespace quintaro::cli
