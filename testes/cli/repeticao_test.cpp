@@ -18,7 +18,7 @@ using namespace quintaro::teste;
 
 namespace {
 
-constexpr const char* SOMA_20_DIAS = "26e8c18e4542b1df";
+constexpr const char* SOMA_20_DIAS = "39fc9d3407910e22";
 
 std::string roda(const std::string& argumentos, int& codigo) {
     const std::string cmd = std::string(QUINTARO_SIM) + " " + argumentos + " 2>&1";

@@ -35,18 +35,20 @@ void verificaencerradas(const Jogo& jogo) {
 struct Livro {
     std::vector<int64_t> caixa, conta;
     static int64_t lancado(const std::vector<int64_t>& v, size_t c) { return c < v.size() ? v[c] : 0; }
+    // A club added after the accounts were sized has an empty account.
+    static int64_t somade(const Jogo& jogo, size_t c) { return c < jogo.financas.size() ? somaconta(jogo.financas[c]) : 0; }
     void comeca(const Jogo& jogo) {
         caixa.clear();
         conta.clear();
         for (size_t c = 0; c < jogo.times.size(); ++c) {
             caixa.push_back(jogo.times[c].caixa - lancado(jogo.lancamentos.caixa, c));
-            conta.push_back(somaconta(jogo.financas[c]) - lancado(jogo.lancamentos.conta, c));
+            conta.push_back(somade(jogo, c) - lancado(jogo.lancamentos.conta, c));
         }
     }
     void confere(const Jogo& jogo) const {
         for (size_t c = 0; c < jogo.times.size(); ++c) {
             ASSERT_EQ(jogo.times[c].caixa - lancado(jogo.lancamentos.caixa, c), caixa[c]) << "caixa do clube " << c;
-            ASSERT_EQ(somaconta(jogo.financas[c]) - lancado(jogo.lancamentos.conta, c), conta[c]) << "conta do clube " << c;
+            ASSERT_EQ(somade(jogo, c) - lancado(jogo.lancamentos.conta, c), conta[c]) << "conta do clube " << c;
         }
     }
 };
