@@ -35,7 +35,11 @@ struct VigiaMercado {
         for (int c = 0; c < n; ++c) {
             const time_& t = jogo.times[static_cast<size_t>(c)];
             ASSERT_LE(t.elenco, LIMITE_ELENCO) << c;
-            if (static_cast<size_t>(c) < minimos.size()) ASSERT_GE(t.elenco, minimos[static_cast<size_t>(c)]) << c;
+            // Players called up to a national team are away, not gone.
+            int convocados = 0;
+            for (const convocado_& k : jogo.convocados) convocados += k.timeorigem == c;
+            if (static_cast<size_t>(c) < minimos.size())
+                ASSERT_GE(t.elenco + convocados, minimos[static_cast<size_t>(c)]) << c;
         }
         std::vector<int64_t> vendas(jogo.times.size()), compras(jogo.times.size());
         for (size_t k = iniciotemporada; k < jogo.transferencias.size(); ++k) {
