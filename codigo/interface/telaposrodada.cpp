@@ -235,7 +235,9 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     titgols->setText("<shad>Gols</shad>");
     dir->addWidget(titgols);
     gols_ = coluna(this);
-    dir->addWidget(secao(gols_, 6 * 17, this));
+    // Both sections scroll when a match has more lines, so the team lists above keep
+    // their full height on a 768-pixel screen.
+    dir->addWidget(secao(gols_, 4 * 17, this));
     auto* titcartoes = texto(this, 11, true);
     titcartoes->setText("<shad>Cartões</shad>");
     dir->addWidget(titcartoes);
@@ -246,7 +248,7 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     cartoes2_ = coluna(cartoes);
     cart->addWidget(cartoes1_, 1, Qt::AlignTop);
     cart->addWidget(cartoes2_, 1, Qt::AlignTop);
-    dir->addWidget(secao(cartoes, 4 * 17, this));
+    dir->addWidget(secao(cartoes, 3 * 17, this));
     dir->addStretch(1);
 
     auto* botoes = new QHBoxLayout;
