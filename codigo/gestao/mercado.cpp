@@ -33,7 +33,7 @@ int divisaomercado(int divisao) { return divisao >= 1 && divisao <= 4 ? divisao 
 bool formato20(const Jogo& jogo) { return jogo.estado.formato == 2; }
 
 // The player leaves his old club: its stored line-up, captain and free-kick taker forget him.
-void deixaclube(Jogo& jogo, int jogador, int origem) {
+void esquecejogador(Jogo& jogo, int jogador, int origem) {
     for (escalacaosalva_& s : jogo.escalacoessalvas)
         if (s.time == origem)
             for (int32_t& k : s.jogadores)
@@ -73,7 +73,7 @@ void depoisdamudanca(Jogo& jogo, int jogador, int origem, int destino) {
     j.marcaenergia = 0;
     j.avenda = 0;
     j.precopedido = j.passe;
-    deixaclube(jogo, jogador, origem);
+    esquecejogador(jogo, jogador, origem);
     recontaelenco(jogo, origem);
     recontaelenco(jogo, destino);
 }
