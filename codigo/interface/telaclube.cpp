@@ -38,6 +38,7 @@
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
 #include "interface/telajogostime.h"
+#include "interface/telafinancas.h"
 #include "gestao/condicao.h"
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
@@ -152,7 +153,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->verticalHeader()->setDefaultSectionSize(20);
-    const int larguras[NUM_COLUNAS] = {0, 28, 24, 22, 170, 40, 32, 70, 80, 70, 30, 70, 30, 26};
+    const int larguras[NUM_COLUNAS] = {0, 28, 24, 36, 160, 40, 32, 70, 80, 70, 30, 70, 30, 26};
     for (int c = 1; c < NUM_COLUNAS; ++c) lista_->setColumnWidth(c, larguras[c]);
     lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
     // Only "P", "Salário" and "Passe" re-sort the list.
@@ -349,6 +350,13 @@ void TelaClube::montatopo(QWidget* pai) {
     noticias_->setToolTip("Abrir caixa de emails (F7)");
     centro->addWidget(data_);
     centro->addWidget(caixa_);
+    // The cash opens the balance sheet.
+    caixa_->setClicavel(true);
+    caixa_->setToolTip("Finanças do Time");
+    connect(caixa_, &RotuloHtml::clicado, this, [this] {
+        TelaBalanco tela(jogo_, clube_, this);
+        tela.exec();
+    });
     centro->addWidget(botaocaixapostal(pai, noticias_, [this] { abrecaixapostal(); }));
     topo->addLayout(centro, 1);
     auto* confianca = new QFormLayout;
@@ -429,7 +437,10 @@ void TelaClube::preenchelista() {
         else if (j.marcatransferencia) status->setIcon(Recursos::instancia().icone("i_sub"));
         poe(STATUS, status);
         poe(POSICAO, numero(QString(QChar(letraposicao(j.posicao))), chaveordemelenco(j) * 1000 + linha));
+        // Condition: three bookings, a suspension or an injury, each with the star when he is one.
         auto* condicao = new QTableWidgetItem(j.estrela ? "★" : "");
+        const char* sinal = j.cartoes[tipo] >= 3 ? "i_ca" : j.suspensao[tipo] > 0 ? "i_cv" : machucado ? "i_ct" : nullptr;
+        if (sinal) condicao->setIcon(Recursos::instancia().icone(sinal));
         poe(CONDICAO, condicao);
         auto* nome = new QTableWidgetItem(q(j.nome.utf8()));
         nome->setToolTip(q(dicacontrato(jogo_, i)));

@@ -409,3 +409,49 @@ TEST(TelaClube, EscolherNumero) {
         if (t.jogadordalinha(l) == b) EXPECT_EQ(t.lista()->item(l, TelaClube::STATUS)->text(), "10");
     }
 }
+
+// The squad list's marks: status and condition pictures, the age colour and the contract hint.
+TEST(TelaClube, MarcasDaLista) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    const std::vector<int> elenco = elencoordenado(jogo, 0);
+    struct Caso {
+        const char* nome;
+        std::function<void(jogador_&)> muda;
+        bool status, condicao;
+        QColor idade;
+        const char* dica;
+    } casos[] = {
+        {"comum", [](jogador_& j) { j.idade = 31; }, false, false, Qt::blue, ""},
+        {"veterano", [](jogador_& j) { j.idade = 32; }, false, false, Qt::red, ""},
+        {"contundido", [&](jogador_& j) { j.lesaoate = jogo.dataatual + 10; }, true, true, Qt::blue, ""},
+        {"tres amarelos", [](jogador_& j) { j.cartoes[1] = 3; }, true, true, Qt::blue, ""},
+        {"suspenso", [](jogador_& j) { j.suspensao[1] = 2; }, true, true, Qt::blue, ""},
+        {"recem-chegado", [](jogador_& j) { j.marcatransferencia = 1; }, true, false, Qt::blue, ""},
+        {"contrato em 7 dias", [&](jogador_& j) { j.fimcontrato = jogo.dataatual + 7; }, false, false, Qt::blue,
+         "Contrato expira em 1 semana"},
+        {"contrato em 8 dias", [&](jogador_& j) { j.fimcontrato = jogo.dataatual + 8; }, false, false, Qt::blue,
+         "Contrato expira em menos de 3 semanas"},
+        {"contrato vencido", [&](jogador_& j) { j.fimcontrato = jogo.dataatual - 1; }, false, false, Qt::blue,
+         "Contrato expirado"},
+    };
+    jogo.estado.competicaoatual = 1;
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(elenco[k + 1])];
+        j.idade = 25;
+        casos[k].muda(j);
+    }
+    TelaClube t(jogo, 0);
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        const Caso& c = casos[k];
+        SCOPED_TRACE(c.nome);
+        int linha = -1;
+        for (int l = 0; l < t.lista()->rowCount(); ++l)
+            if (t.jogadordalinha(l) == elenco[k + 1]) linha = l;
+        ASSERT_GE(linha, 0);
+        EXPECT_EQ(!t.lista()->item(linha, TelaClube::STATUS)->icon().isNull(), c.status);
+        EXPECT_EQ(!t.lista()->item(linha, TelaClube::CONDICAO)->icon().isNull(), c.condicao);
+        EXPECT_EQ(t.lista()->item(linha, TelaClube::IDADE)->foreground().color(), c.idade);
+        EXPECT_EQ(t.lista()->item(linha, TelaClube::NOME)->toolTip(), QString::fromUtf8(c.dica));
+    }
+}
