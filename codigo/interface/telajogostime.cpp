@@ -25,6 +25,7 @@ TelaJogosTime::TelaJogosTime(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai
     grade_->setColumnWidth(LOCAL, 50);
     grade_->setColumnWidth(ADVERSARIO, 220);
     grade_->horizontalHeader()->setStretchLastSection(true);
+    geral->addWidget(grade_, 1);
     std::vector<size_t> jogos;
     for (size_t p = 0; p < jogo.partidas.size(); ++p)
         if (jogo.partidas[p].mandante == clube || jogo.partidas[p].visitante == clube) jogos.push_back(p);

@@ -40,6 +40,7 @@ TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai) {
     auto* form = new QFormLayout;
     numeros_ = new QComboBox(this);
     numeros_->setObjectName("numero");
+    numeros_->setMinimumWidth(260);
     controleclaro(numeros_);
     numeros_->addItem("Sem número");
     QString donos[29];

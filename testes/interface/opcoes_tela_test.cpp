@@ -22,6 +22,7 @@
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
+#include "interface/telajogostime.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
 
@@ -454,4 +455,28 @@ TEST(TelaClube, MarcasDaLista) {
         EXPECT_EQ(t.lista()->item(linha, TelaClube::IDADE)->foreground().color(), c.idade);
         EXPECT_EQ(t.lista()->item(linha, TelaClube::NOME)->toolTip(), QString::fromUtf8(c.dica));
     }
+}
+
+// "Jogos do seu time": the club's fixtures in date order, the played ones with their score.
+TEST(TelaJogosTime, JogosDoClubeEmOrdem) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    int primeiro = -1, total = 0;
+    for (size_t p = 0; p < jogo.partidas.size(); ++p)
+        if (jogo.partidas[p].mandante == 0 || jogo.partidas[p].visitante == 0) {
+            ++total;
+            if (primeiro < 0 || jogo.partidas[p].data < jogo.partidas[static_cast<size_t>(primeiro)].data) primeiro = int(p);
+        }
+    ASSERT_GT(total, 0);
+    partida_& p = jogo.partidas[static_cast<size_t>(primeiro)];
+    p.jogado = 1;
+    p.golsmandante = 2;
+    p.golsvisitante = 1;
+    TelaJogosTime t(jogo, 0);
+    t.show();
+    ASSERT_EQ(t.grade()->rowCount(), total);
+    EXPECT_TRUE(t.grade()->isVisible());
+    EXPECT_EQ(t.grade()->item(0, TelaJogosTime::PLACAR)->text(), "2 x 1");
+    EXPECT_EQ(t.grade()->item(0, TelaJogosTime::LOCAL)->text(), p.mandante == 0 ? "Casa" : "Fora");
+    EXPECT_EQ(t.grade()->item(1, TelaJogosTime::PLACAR)->text(), "");
 }
