@@ -14,11 +14,13 @@
 
 namespace quintaro {
 
-TelaJogosTime::TelaJogosTime(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai) {
+TelaJogosTime::TelaJogosTime(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
     setWindowTitle("Jogos do seu time");
     resize(760, 600);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Jogos do " + nomeclube(jogo, clube), this));
+    RotuloHtml* cabecalho = titulo("Jogos do " + nomeclube(jogo, clube), this);
+    cabecalho->setCorPadrao(palette().color(QPalette::WindowText));
+    geral->addWidget(cabecalho);
     grade_ = gradeleitura(this, {"Data", "Competição", "", "Adversário", "Placar"});
     grade_->setColumnWidth(DATA, 90);
     grade_->setColumnWidth(COMPETICAO, 230);

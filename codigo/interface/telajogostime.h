@@ -1,7 +1,7 @@
 #pragma once
 // "Jogos do seu time": every fixture of the season of one club, in date order, with the
 // score once played.
-#include "interface/telabase.h"
+#include "interface/telafinancas.h"
 
 class QTableWidget;
 
@@ -9,7 +9,7 @@ namespace quintaro {
 
 struct Jogo;
 
-class TelaJogosTime : public TelaBase {
+class TelaJogosTime : public TelaDoClube {
     Q_OBJECT
 public:
     enum Coluna { DATA = 0, COMPETICAO, LOCAL, ADVERSARIO, PLACAR, NUM_COLUNAS };

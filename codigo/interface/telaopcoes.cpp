@@ -21,6 +21,7 @@
 #include "interface/estilo.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
+#include "interface/quadrosqt.h"
 #include "interface/telacampeonato.h"
 #include "interface/textoqt.h"
 
@@ -37,10 +38,19 @@ QComboBox* combo(QWidget* pai, std::initializer_list<const char*> itens) {
     return c;
 }
 
-QCheckBox* caixa(QWidget* pai, const char* texto) {
-    auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
-    claro(c);
-    return c;
+QCheckBox* caixa(QWidget* pai, const char* texto) { return new QCheckBox(QString::fromUtf8(texto), pai); }
+
+QLabel* texto(const QString& t, QWidget* pai) {
+    auto* l = new QLabel(t, pai);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// The heading in the club's text colour.
+RotuloHtml* cabecalho(const QString& t, QWidget* tela) {
+    RotuloHtml* r = titulo(t, tela);
+    r->setCorPadrao(tela->palette().color(QPalette::WindowText));
+    return r;
 }
 
 // A yes/no list: "Sim" is 1, "Não" 0.
@@ -64,13 +74,17 @@ void selecionaritmo(QComboBox* c, const int (&tabela)[7], int ms, int padrao) {
 
 } // namespace
 
-TelaOpcoes::TelaOpcoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
+int clubedascores(const Jogo& jogo) { return std::max(0, clubereferencia(jogo)); }
+
+TelaOpcoes::TelaOpcoes(Jogo& jogo, QWidget* pai) : TelaDoClube(jogo, clubedascores(jogo), pai) {
     setWindowTitle("Opções");
     setFixedSize(640, 560);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Opções", this));
+    geral->addWidget(cabecalho("Opções", this));
     secoes_ = new QTabWidget(this);
-    secoes_->setStyleSheet("QTabWidget::pane{background:rgba(0,0,0,90);border:1px solid #557755;}");
+    // The pages' texts in the club's text colour (a style sheet does not pass the palette on).
+    secoes_->setStyleSheet(QString("QTabWidget::pane{border:1px solid rgba(0,0,0,90);} QLabel,QCheckBox{color:%1;}")
+                               .arg(palette().color(QPalette::WindowText).name()));
     secoes_->addTab(montagerais(), "Opções gerais");
     secoes_->addTab(montacoressons(), "Cores e sons");
     secoes_->addTab(montaligas(), "Visualização ligas");
@@ -106,13 +120,13 @@ QWidget* TelaOpcoes::montagerais() {
     listas_[EMAILS] = combo(w, {"Sim", "Só término", "Só faltando 3 semanas", "Não"});
     listas_[EMAILS]->setCurrentIndex(std::clamp(e.opemails, 0, 3));
 
-    f->addRow(rotulo("Velocidade do Jogo:", w), listas_[VELOCIDADE]);
-    f->addRow(rotulo("Velocidade do Jogo sem times humanos:", w), listas_[VELOCIDADENH]);
-    f->addRow(rotulo("Abrir janela de substituições no intervalo:", w), listas_[INTERVALO]);
-    f->addRow(rotulo("Ver disputas de penaltys não humanas:", w), listas_[PENALTIS]);
-    f->addRow(rotulo("Mostrar mudança de técnicos:", w), listas_[TROCATECNICOS]);
-    f->addRow(rotulo("Salvar automaticamente:", w), listas_[SALVAR]);
-    f->addRow(rotulo("Receber avisos de término de contratos:", w), listas_[EMAILS]);
+    f->addRow(texto("Velocidade do Jogo:", w), listas_[VELOCIDADE]);
+    f->addRow(texto("Velocidade do Jogo sem times humanos:", w), listas_[VELOCIDADENH]);
+    f->addRow(texto("Abrir janela de substituições no intervalo:", w), listas_[INTERVALO]);
+    f->addRow(texto("Ver disputas de penaltys não humanas:", w), listas_[PENALTIS]);
+    f->addRow(texto("Mostrar mudança de técnicos:", w), listas_[TROCATECNICOS]);
+    f->addRow(texto("Salvar automaticamente:", w), listas_[SALVAR]);
+    f->addRow(texto("Receber avisos de término de contratos:", w), listas_[EMAILS]);
     marcas_[CONTRATO] = caixa(w, "Atualizar automaticamente contratos encerrados");
     marcas_[CONTRATO]->setChecked(e.opcontrato);
     f->addRow(marcas_[CONTRATO]);
@@ -207,10 +221,10 @@ QWidget* TelaOpcoes::montaligas() {
     int32_t estadojogo_::*campos[4] = {&estadojogo_::opver41, &estadojogo_::opver42, &estadojogo_::opver61,
                                        &estadojogo_::opver62};
     for (int k = 0; k < 4; ++k) {
-        auto [l, texto] = ver[k];
+        auto [l, nome] = ver[k];
         listas_[l] = combo(w, {"Ver jogos", "Só resultados"});
         listas_[l]->setCurrentIndex(std::clamp(valores[k], 0, 1));
-        grade->addWidget(rotulo(QString::fromUtf8(texto), w), k / 2, (k % 2) * 2, Qt::AlignRight);
+        grade->addWidget(texto(QString::fromUtf8(nome), w), k / 2, (k % 2) * 2, Qt::AlignRight);
         grade->addWidget(listas_[l], k / 2, (k % 2) * 2 + 1);
         connect(listas_[l], &QComboBox::currentIndexChanged, this, [this, chave = chaves[k], campo = campos[k]](int i) {
             jogo_.estado.*campo = i;
@@ -220,7 +234,6 @@ QWidget* TelaOpcoes::montaligas() {
     v->addLayout(grade);
     auto* dica = new QLabel("Marque as ligas em que os jogos serão mostrados mesmo que não tenham times humanos:", w);
     dica->setWordWrap(true);
-    claro(dica);
     v->addWidget(dica);
     ligas_ = new QTableWidget(static_cast<int>(jogo_.ligas.size()), 3, w);
     ligas_->setHorizontalHeaderLabels({"", "", "País"});
@@ -253,7 +266,6 @@ QWidget* TelaOpcoes::montaligas() {
                            "serão mostrados no final dos jogos. Ligas com times humanos são sempre visualizadas.",
                            w);
     obs->setWordWrap(true);
-    claro(obs);
     v->addWidget(obs);
     return w;
 }
@@ -283,11 +295,11 @@ void TelaOpcoes::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- list colours
 
-TelaCores::TelaCores(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
+TelaCores::TelaCores(Jogo& jogo, QWidget* pai) : TelaDoClube(jogo, clubedascores(jogo), pai) {
     setWindowTitle("Cores de fundo da Lista");
     setFechavel(true);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(titulo("Cores de fundo da Lista", this));
+    v->addWidget(cabecalho("Cores de fundo da Lista", this));
     auto* form = new QFormLayout;
     const char* rotulos[5] = {"Goleiros:", "Laterais:", "Zagueiros:", "Meias:", "Atacantes:"};
     for (int i = 0; i < 5; ++i) {
@@ -295,7 +307,7 @@ TelaCores::TelaCores(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
         amostras_[i]->setFixedSize(110, 26);
         amostras_[i]->setToolTip(QString::fromUtf8(rotulos[i]));
         connect(amostras_[i], &QPushButton::clicked, this, [this, i] { escolhe(i); });
-        form->addRow(rotulo(QString::fromUtf8(rotulos[i]), this), amostras_[i]);
+        form->addRow(texto(QString::fromUtf8(rotulos[i]), this), amostras_[i]);
     }
     const int32_t atuais[5] = {jogo_.estado.cor0, jogo_.estado.cor1, jogo_.estado.cor2, jogo_.estado.cor3, jogo_.estado.cor4};
     for (int i = 0; i < 5; ++i) amostras_[i]->setStyleSheet(

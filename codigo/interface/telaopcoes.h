@@ -5,7 +5,7 @@
 #include <QColor>
 #include <functional>
 
-#include "interface/telabase.h"
+#include "interface/telafinancas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,10 @@ namespace quintaro {
 
 struct Jogo;
 
-class TelaOpcoes : public TelaBase {
+// The club whose colours a game-wide screen wears: the coach in turn's, else the first human's.
+int clubedascores(const Jogo& jogo);
+
+class TelaOpcoes : public TelaDoClube {
     Q_OBJECT
 public:
     enum Lista { VELOCIDADE = 0, VELOCIDADENH, INTERVALO, PENALTIS, TROCATECNICOS, SALVAR, EMAILS, VER41, VER42, VER61, VER62, NUM_LISTAS };
@@ -48,7 +51,6 @@ private:
     void grava(const char* chave, int valor);
     void abrecores();
 
-    Jogo& jogo_;
     QTabWidget* secoes_;
     QComboBox* listas_[NUM_LISTAS] = {};
     QCheckBox* marcas_[NUM_MARCAS] = {};
@@ -58,7 +60,7 @@ private:
     std::function<void(TelaCores&)> aoabrircores_;
 };
 
-class TelaCores : public TelaBase {
+class TelaCores : public TelaDoClube {
     Q_OBJECT
 public:
     TelaCores(Jogo& jogo, QWidget* pai = nullptr);
@@ -77,7 +79,6 @@ public:
 private:
     void poe(int posicao, int32_t bgr);
 
-    Jogo& jogo_;
     QPushButton* amostras_[5] = {};
     QPushButton *padrao_, *fechar_;
     std::function<QColor(const QColor&, const QString&)> escolha_;

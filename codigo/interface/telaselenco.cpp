@@ -15,6 +15,12 @@
 namespace quintaro {
 
 namespace {
+// The screens wear the colours of the player's club.
+int clubedojogador(const Jogo& jogo, int jogador) {
+    const int c = jogo.jogadores.at(static_cast<size_t>(jogador)).time;
+    return jogo.clubereal(c) ? c : 0;
+}
+
 QHBoxLayout* botoesokcancelar(QWidget* tela, QPushButton*& ok, QPushButton*& cancelar) {
     auto* b = new QHBoxLayout;
     ok = new QPushButton("OK", tela);
@@ -27,15 +33,12 @@ QHBoxLayout* botoesokcancelar(QWidget* tela, QPushButton*& ok, QPushButton*& can
 }
 } // namespace
 
-TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai) {
+TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai)
+    : TelaDoClube(jogo, clubedojogador(jogo, jogador), pai) {
     setWindowTitle("Escolher número");
     const jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));
     auto* v = new QVBoxLayout(this);
-    auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), this);
-    quem->setTextFormat(Qt::PlainText);
-    QFont f = quem->font();
-    f.setBold(true);
-    quem->setFont(f);
+    auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), true);
     v->addWidget(quem);
     auto* form = new QFormLayout;
     numeros_ = new QComboBox(this);
@@ -50,19 +53,19 @@ TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai) {
     }
     for (int n = 1; n <= 28; ++n) numeros_->addItem(QString::number(n) + " - " + donos[n]);
     numeros_->setCurrentIndex(std::clamp(j.camisa, 0, 28));
-    form->addRow(rotulo("Número:", this), numeros_);
+    form->addRow(rotulo("Número:"), numeros_);
     v->addLayout(form);
     v->addLayout(botoesokcancelar(this, ok_, cancelar_));
     connect(ok_, &QPushButton::clicked, this, [this] { fechar(QDialog::Accepted); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
 }
 
-TelaAposentar::TelaAposentar(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai) {
+TelaAposentar::TelaAposentar(Jogo& jogo, int jogador, QWidget* pai)
+    : TelaDoClube(jogo, clubedojogador(jogo, jogador), pai) {
     setWindowTitle("Aposentar jogador");
     const jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));
     auto* v = new QVBoxLayout(this);
-    auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), this);
-    quem->setTextFormat(Qt::PlainText);
+    auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), true);
     v->addWidget(quem);
     auto* form = new QFormLayout;
     nome_ = new QLineEdit(this);
@@ -72,8 +75,8 @@ TelaAposentar::TelaAposentar(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(p
     controleclaro(posicao_);
     for (int p = 0; p < 5; ++p) posicao_->addItem(q(nomeposicao(p)));
     posicao_->setCurrentIndex(std::clamp(static_cast<int>(j.posicao), 0, 4));
-    form->addRow(rotulo("Nome do jogador a ser promovido:", this), nome_);
-    form->addRow(rotulo("Posição:", this), posicao_);
+    form->addRow(rotulo("Nome do jogador a ser promovido:"), nome_);
+    form->addRow(rotulo("Posição:"), posicao_);
     v->addLayout(form);
     v->addLayout(botoesokcancelar(this, ok_, cancelar_));
     connect(ok_, &QPushButton::clicked, this, [this] {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "interface/telabase.h"
+#include "interface/telafinancas.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace quintaro {
 
 struct Jogo;
 
-class TelaNumero : public TelaBase {
+class TelaNumero : public TelaDoClube {
     Q_OBJECT
 public:
     TelaNumero(Jogo& jogo, int jogador, QWidget* pai = nullptr);
@@ -29,7 +29,7 @@ private:
     QPushButton *ok_, *cancelar_;
 };
 
-class TelaAposentar : public TelaBase {
+class TelaAposentar : public TelaDoClube {
     Q_OBJECT
 public:
     TelaAposentar(Jogo& jogo, int jogador, QWidget* pai = nullptr);
