@@ -37,6 +37,7 @@ struct Opcoes {
     std::optional<int> dias;           // play this many match days
     std::optional<int> temporadas;     // play this many complete seasons
     bool soma = false;                 // print the game's checksum at the end
+    bool perfil = false;               // print matches per second and the phases' shares
 };
 
 std::vector<std::string> lista(const std::string& texto) {
@@ -56,7 +57,7 @@ void uso() {
     std::fprintf(stderr,
                  "Uso: quintaro-sim [--pasta PASTA] [--semente N] --catalogo\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --carregar ARQUIVO [--jogar | --dias N | --temporadas N]\n"
-                 "                  [--soma] [--salvar ARQUIVO]\n"
+                 "                  [--soma] [--perfil] [--salvar ARQUIVO]\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --novo-jogo --ligas PAIS,... [--formato 20|10]\n"
                  "                  [--estaduais] [--sem-copa] [--sem-continentais] [--sem-selecoes] [--personalizado]\n"
                  "                  [--humanos N] [--times TIME,...] [--nomes NOME,...] [--jogar | --dias N | --temporadas N]\n"
@@ -72,6 +73,7 @@ void uso() {
                  "  --dias N            joga N dias de jogos\n"
                  "  --temporadas N      joga N temporadas completas (campeões, artilheiros, acesso e rebaixamento)\n"
                  "  --soma              mostra a soma de verificação do jogo ao fim (para repetição)\n"
+                 "  --perfil            com --temporadas: partidas por segundo e parte de cada fase\n"
                  "  --novo-jogo         monta um jogo novo e mostra o resumo\n"
                  "  --ligas PAIS,...    ligas jogadas (nomes ou códigos de país)\n"
                  "  --formato 20|10     clubes por divisão (padrão 20)\n"
@@ -151,7 +153,7 @@ int jogar(const Opcoes& op) {
         resumo(jogo);
     }
     if (op.temporadas) {
-        const int n = cli::jogatemporadas(jogo, *op.temporadas);
+        const int n = cli::jogatemporadas(jogo, *op.temporadas, op.perfil);
         std::printf("Temporadas jogadas: %d\n", n);
     } else if (op.jogar || op.dias) {
         const int n = cli::jogadias(jogo, op.dias);
@@ -225,6 +227,7 @@ int main(int argc, char** argv) {
         else if (a == "--dias") op.dias = std::atoi(valor().c_str());
         else if (a == "--temporadas") op.temporadas = std::max(0, std::atoi(valor().c_str()));
         else if (a == "--soma") op.soma = true;
+        else if (a == "--perfil") op.perfil = true;
         else if (a == "--novo-jogo") op.novojogo = true;
         else if (a == "--ligas") op.novo.ligas = lista(valor());
         else if (a == "--formato") op.novo.formato = std::atoi(valor().c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
 #include "utils/numeros.h"
+#include "utils/perfil.h"
 
 namespace quintaro::cli {
 
@@ -151,9 +153,27 @@ void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
     std::printf("   vendas por país: %s; elencos nas divisões de %d a %d jogadores\n", porpais.c_str(), menor, maiorelenco);
 }
 
+void imprimeperfil(const perfil::Medidor& m, int64_t partidas, double cpu) {
+    double total = 0;
+    for (double s : m.segundos) total += s;
+    if (total <= 0) total = 1;
+    auto parte = [&](perfil::Fase f) { return 100.0 * m.segundos[f] / total; };
+    std::fprintf(stderr, "Perfil: %lld partidas em %.2f s de CPU, %.0f partidas por segundo\n",
+                 static_cast<long long>(partidas), cpu, cpu > 0 ? static_cast<double>(partidas) / cpu : 0.0);
+    std::fprintf(stderr,
+                 "Perfil: motor %.1f%%, escalações %.1f%%, fechamento do dia %.1f%%, fim de temporada %.1f%%, "
+                 "outros %.1f%%\n",
+                 parte(perfil::motor), parte(perfil::escalacoes), parte(perfil::fechamento), parte(perfil::fimtemporada),
+                 parte(perfil::outros));
+}
+
 } // namespace
 
-int jogatemporadas(Jogo& jogo, int n) {
+int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
+    perfil::Medidor medidor;
+    if (comperfil) perfil::ativo = &medidor;
+    const std::clock_t cpuinicio = std::clock();
+    int64_t partidas = 0;
     int feitas = 0;
     std::vector<int> divisoes;
     InicioMercado mercado;
@@ -165,6 +185,8 @@ int jogatemporadas(Jogo& jogo, int n) {
     while (feitas < n) {
         while (jogo.ciclo.etapa != Etapa::posrodada && jogo.ciclo.etapa != Etapa::fimtemporada) avancasemtela(jogo);
         if (jogo.ciclo.etapa == Etapa::posrodada) {
+            if (comperfil)
+                for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
             // The season may end with this "Continuar >>": keep the divisions it started from.
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;
@@ -189,6 +211,11 @@ int jogatemporadas(Jogo& jogo, int n) {
             carreira = marcacarreira(jogo);
             inicio = std::chrono::steady_clock::now();
         }
+    }
+    if (comperfil) {
+        medidor.muda(perfil::outros);
+        perfil::ativo = nullptr;
+        imprimeperfil(medidor, partidas, static_cast<double>(std::clock() - cpuinicio) / CLOCKS_PER_SEC);
     }
     return feitas;
 }

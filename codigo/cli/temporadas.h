@@ -6,7 +6,8 @@
 namespace quintaro::cli {
 
 // Plays `n` complete seasons from where the game rests; the game is left on the
-// season-end screen of the last one. Returns the number of seasons completed.
-int jogatemporadas(Jogo& jogo, int n);
+// season-end screen of the last one. Returns the number of seasons completed. With
+// `perfil`, the matches per CPU second and the share of each phase go to the terminal.
+int jogatemporadas(Jogo& jogo, int n, bool perfil = false);
 
 } // namespace quintaro::cli

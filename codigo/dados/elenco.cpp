@@ -15,8 +15,10 @@ bool clubevalido(const Jogo& jogo, int clube) {
 constexpr std::string_view ESPECIALISTAS_FALTA[] = {"Juvenal Cobrador"};
 } // namespace
 
-void indexaelencos(Jogo& jogo) {
-    ElencosRodada& x = jogo.rodada.elencos;
+void indexaelencos(Jogo& jogo) { jogo.rodada.elencos = indiceelencos(jogo); }
+
+ElencosRodada indiceelencos(const Jogo& jogo) {
+    ElencosRodada x;
     const size_t n = jogo.times.size();
     x.inicio.assign(n + 2, 0);
     // Counting sort: counts shifted by one, prefix sums, then a stable fill.
@@ -33,6 +35,14 @@ void indexaelencos(Jogo& jogo) {
     }
     x.inicio.pop_back();
     x.tabela = jogo.jogadores.size();
+    return x;
+}
+
+std::span<const int32_t> elencodoindice(const ElencosRodada& x, int clube) {
+    if (clube < 0 || static_cast<size_t>(clube) + 1 >= x.inicio.size()) return {};
+    const auto de = static_cast<size_t>(x.inicio[static_cast<size_t>(clube)]);
+    const auto ate = static_cast<size_t>(x.inicio[static_cast<size_t>(clube) + 1]);
+    return std::span<const int32_t>(x.jogadores).subspan(de, ate - de);
 }
 
 bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco) {
@@ -59,6 +69,34 @@ void recontaelenco(Jogo& jogo, int clube) {
     t.elenco = total;
     for (int p = 0; p < 5; ++p) t.numposicao()[p] = porposicao[p];
     recontadisponiveis(jogo, clube);
+}
+
+void recontaelencos(Jogo& jogo, const std::vector<int>& clubes) {
+    if (clubes.empty()) return;
+    // One pass over the table for every club at once: the same counts as a recount per club.
+    struct Contagem {
+        int total = 0, porposicao[5] = {}, disponiveis = 0;
+    };
+    std::vector<Contagem> c(jogo.times.size());
+    int tipo = jogo.estado.competicaoatual;
+    if (tipo < 0 || tipo >= NUM_COMPETICOES) tipo = 0;
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const jogador_& j = jogo.jogadores[i];
+        if (!clubevalido(jogo, j.time)) continue;
+        Contagem& k = c[static_cast<size_t>(j.time)];
+        ++k.total;
+        if (j.posicao >= 0 && j.posicao < 5) ++k.porposicao[j.posicao];
+        if (j.cartoes[tipo] >= 3 || j.suspensao[tipo] != 0 || j.lesaoate > jogo.dataatual) continue;
+        ++k.disponiveis;
+    }
+    for (int clube : clubes) {
+        if (!clubevalido(jogo, clube)) continue;
+        const Contagem& k = c[static_cast<size_t>(clube)];
+        time_& t = jogo.times[static_cast<size_t>(clube)];
+        t.elenco = k.total;
+        for (int p = 0; p < 5; ++p) t.numposicao()[p] = k.porposicao[p];
+        t.disponiveis = k.disponiveis;
+    }
 }
 
 Disponiveis recontadisponiveis(Jogo& jogo, int clube) {
@@ -106,30 +144,49 @@ int derivaestilo(const jogador_& j) {
     }
 }
 
-void escolhecapitao(Jogo& jogo, int clube) {
+namespace {
+// The club's players in table order: from `elenco` when given, else from the whole table.
+template <class F>
+void porjogador(const Jogo& jogo, int clube, const std::span<const int32_t>* elenco, F&& f) {
+    if (elenco) {
+        for (const int32_t i : *elenco)
+            if (jogo.jogadores[static_cast<size_t>(i)].time == clube && f(static_cast<size_t>(i))) return;
+        return;
+    }
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+        if (jogo.jogadores[i].time == clube && f(i)) return;
+}
+
+void capitao(Jogo& jogo, int clube, const std::span<const int32_t>* elenco) {
     if (!clubevalido(jogo, clube)) return;
     int qualquer = -1;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    bool achou = false;
+    porjogador(jogo, clube, elenco, [&](size_t i) {
         const jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) continue;
         if (j.titular == 1) {
             jogo.times[static_cast<size_t>(clube)].capitao = static_cast<int>(i);
-            return;
+            achou = true;
+            return true;
         }
         if (qualquer < 0) qualquer = static_cast<int>(i);
-    }
+        return false;
+    });
+    if (achou) return;
     // A club with no starter: its first player wears the armband.
     if (qualquer >= 0) jogo.times[static_cast<size_t>(clube)].capitao = qualquer;
 }
 
-void escolhebatedorfalta(Jogo& jogo, int clube) {
+void batedorfalta(Jogo& jogo, int clube, const std::span<const int32_t>* elenco) {
     if (!clubevalido(jogo, clube)) return;
     auto primeiro = [&](auto&& regra) {
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        int achado = -1;
+        porjogador(jogo, clube, elenco, [&](size_t i) {
             const jogador_& j = jogo.jogadores[i];
-            if (j.time == clube && j.titular == 1 && regra(j)) return static_cast<int>(i);
-        }
-        return -1;
+            if (j.titular != 1 || !regra(j)) return false;
+            achado = static_cast<int>(i);
+            return true;
+        });
+        return achado;
     };
     int achado = primeiro([](const jogador_& j) {
         for (std::string_view n : ESPECIALISTAS_FALTA)
@@ -143,6 +200,15 @@ void escolhebatedorfalta(Jogo& jogo, int clube) {
     if (achado < 0) achado = primeiro([](const jogador_&) { return true; });
     if (achado >= 0) jogo.times[static_cast<size_t>(clube)].batedorfalta = achado;
 }
+} // namespace
+
+void escolhecapitao(Jogo& jogo, int clube, std::span<const int32_t> elenco) { capitao(jogo, clube, &elenco); }
+void escolhebatedorfalta(Jogo& jogo, int clube, std::span<const int32_t> elenco) {
+    batedorfalta(jogo, clube, &elenco);
+}
+
+void escolhecapitao(Jogo& jogo, int clube) { capitao(jogo, clube, nullptr); }
+void escolhebatedorfalta(Jogo& jogo, int clube) { batedorfalta(jogo, clube, nullptr); }
 
 void defineContratoSemanas(Jogo& jogo, int semanas, int jogador) {
     jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));

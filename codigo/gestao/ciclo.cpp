@@ -14,6 +14,7 @@
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
 #include "gestao/tecnicoautomatico.h"
+#include "utils/perfil.h"
 #include "gestao/financas.h"
 #include "gestao/mercado.h"
 #include "gestao/temporada.h"
@@ -195,6 +196,7 @@ ProximaTela proximavez(Jogo& jogo) {
 
 ProximaTela continuar(Jogo& jogo) {
     if (jogo.ciclo.etapa != Etapa::posrodada) return telaatual(jogo);
+    const perfil::Trecho trecho(perfil::fechamento);
     estadojogo_& e = jogo.estado;
     const int jogado = e.competicaoatual;
     const data dia = jogo.dataatual;
@@ -231,6 +233,7 @@ ProximaTela continuar(Jogo& jogo) {
     }
 
     if (proximo < 0) {
+        const perfil::Trecho fim(perfil::fimtemporada);
         convitesfimtemporada(jogo);
         fimdetemporada(jogo);
         jogo.ciclo.etapa = Etapa::fimtemporada;
@@ -254,6 +257,7 @@ ProximaTela continuar(Jogo& jogo) {
 
 ProximaTela continuartemporada(Jogo& jogo) {
     if (jogo.ciclo.etapa != Etapa::fimtemporada) return telaatual(jogo);
+    const perfil::Trecho trecho(perfil::fimtemporada);
     const estadojogo_& e = jogo.estado;
     const bool primeiroliga = iniciaproximatemporada(jogo);
     processaemprestimos(jogo, jogo.dataatual);

@@ -12,6 +12,8 @@ namespace quintaro {
 
 namespace {
 
+int promovejuvenil(Jogo& jogo, int jogador, const std::string& nome, int posicao);
+
 bool clubevalido(const Jogo& jogo, int c) { return c >= 0 && c < static_cast<int>(jogo.times.size()); }
 bool jogadorvalido(const Jogo& jogo, int j) { return j > 0 && j < static_cast<int>(jogo.jogadores.size()); }
 bool vinteclubes(const Jogo& jogo) { return jogo.estado.formato == 2; }
@@ -306,7 +308,11 @@ void iniciojogadores(Jogo& jogo) {
 
 void envelhecejogadores(Jogo& jogo) {
     // Youth players appended by the retirements are not aged in the season they arrive.
+    // Nothing in the loop reads the squad counts, so the clubs that lost a veteran are
+    // recounted together at the end rather than once per retirement.
     const size_t n = jogo.jogadores.size();
+    std::vector<int> recontar;
+    std::vector<char> marcado(jogo.times.size(), 0);
     for (size_t i = 1; i < n; ++i) {
         jogador_& j = jogo.jogadores[i];
         if (!clubevalido(jogo, j.time)) continue;
@@ -316,8 +322,14 @@ void envelhecejogadores(Jogo& jogo) {
         if (j.emprestimo == 1) j.emprestimo = 0;
         if (j.idade < 36) continue;
         const int r = jogo.aleatorio(100);
-        if (seaposenta(j.idade, j.posicao == GOLEIRO, r)) aposenta(jogo, static_cast<int>(i), "", -1);
+        if (!seaposenta(j.idade, j.posicao == GOLEIRO, r)) continue;
+        const int clube = j.time;
+        if (promovejuvenil(jogo, static_cast<int>(i), "", -1) >= 0 && !marcado[static_cast<size_t>(clube)]) {
+            marcado[static_cast<size_t>(clube)] = 1;
+            recontar.push_back(clube);
+        }
     }
+    recontaelencos(jogo, recontar);
 }
 
 void temporadajogadores(Jogo& jogo) {
@@ -326,6 +338,14 @@ void temporadajogadores(Jogo& jogo) {
 }
 
 int aposenta(Jogo& jogo, int jogador, const std::string& nome, int posicao) {
+    const int indice = promovejuvenil(jogo, jogador, nome, posicao);
+    if (indice >= 0) recontaelenco(jogo, jogo.jogadores[static_cast<size_t>(indice)].time);
+    return indice;
+}
+
+namespace {
+// The retirement itself; the squad counts are left to the caller.
+int promovejuvenil(Jogo& jogo, int jogador, const std::string& nome, int posicao) {
     if (!jogadorvalido(jogo, jogador)) return -1;
     const int clube = jogo.jogadores[static_cast<size_t>(jogador)].time;
     if (!clubevalido(jogo, clube)) return -1;
@@ -368,9 +388,9 @@ int aposenta(Jogo& jogo, int jogador, const std::string& nome, int posicao) {
     j.precopedido = j.passe;
     j.salario = paramoeda(salariobase(jogo, indice));
     defineContratoSemanas(jogo, 4, indice);
-    recontaelenco(jogo, clube);
     return indice;
 }
+} // namespace
 
 bool aposentajogador(Jogo& jogo, int jogador) {
     if (!jogadorvalido(jogo, jogador) || !clubevalido(jogo, jogo.jogadores[static_cast<size_t>(jogador)].time))

@@ -13,6 +13,7 @@
 #include "gestao/financas.h"
 #include "gestao/temporada.h"
 #include "partida/escalacao.h"
+#include "utils/perfil.h"
 
 namespace quintaro {
 
@@ -102,6 +103,7 @@ void instalaganchos(Jogo& jogo) {
 
 void iniciarodada(Jogo& jogo) {
     const int codigo = jogo.estado.competicaoatual;
+    const perfil::Trecho trecho(perfil::escalacoes);
     indexaelencos(jogo);
     for (size_t c = 0; c < jogo.times.size(); ++c) {
         const time_& t = jogo.times[c];
@@ -135,6 +137,7 @@ void jogadia(Jogo& jogo) {
 }
 
 void fimderodada(Jogo& jogo) {
+    const perfil::Trecho trecho(perfil::fechamento);
     estadojogo_& e = jogo.estado;
     const int codigo = e.competicaoatual;
     bool ligaacabou = false;

@@ -100,11 +100,19 @@ void criatecnicos(Jogo& jogo, const PreparacaoJogo& prep, const std::vector<arqu
 }
 
 void listainicialtransferencias(Jogo& jogo, int clube) {
+    std::vector<int32_t> elenco;
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+        if (jogo.jogadores[i].time == clube) elenco.push_back(static_cast<int32_t>(i));
+    listainicialtransferencias(jogo, clube, elenco);
+}
+
+void listainicialtransferencias(Jogo& jogo, int clube, std::span<const int32_t> elenco) {
     const time_& t = jogo.times.at(static_cast<size_t>(clube));
     if (t.humano) return;
     std::vector<int> lista;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube && jogo.jogadores[i].emprestimo < 2) lista.push_back(static_cast<int>(i));
+    for (const int32_t i : elenco)
+        if (jogo.jogadores[static_cast<size_t>(i)].time == clube && jogo.jogadores[static_cast<size_t>(i)].emprestimo < 2)
+            lista.push_back(static_cast<int>(i));
     if (lista.size() < 16) return;
     const int n = static_cast<int>(lista.size());
     // Each place swaps with one drawn from 0..n-2: the last place is never drawn as partner.
@@ -165,16 +173,19 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     arquivos.clear();
     arquivos.shrink_to_fit();
     // 6
+    // No player changes club from here to the transfer lists: one index of the squads serves them all.
+    const ElencosRodada elencos = indiceelencos(jogo);
     for (int i = 0; i < n; ++i) {
-        calculaforcas(jogo, i);
-        for (size_t p = 1; p < jogo.jogadores.size(); ++p) {
-            jogador_& j = jogo.jogadores[p];
+        const std::span<const int32_t> elenco = elencodoindice(elencos, i);
+        calculaforcas(jogo, i, elenco);
+        for (const int32_t p : elenco) {
+            jogador_& j = jogo.jogadores[static_cast<size_t>(p)];
             if (j.time != i) continue;
             j.passe = paramoeda(valorpasse(jogo, static_cast<int>(p)));
             j.salario = paramoeda(salariobase(jogo, static_cast<int>(p)));
         }
-        escolhecapitao(jogo, i);
-        escolhebatedorfalta(jogo, i);
+        escolhecapitao(jogo, i, elenco);
+        escolhebatedorfalta(jogo, i, elenco);
     }
     // 7
     marca(30);
@@ -184,11 +195,16 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
             if (jogo.times[static_cast<size_t>(i)].pais == l.pais) ++l.numtimes;
     }
     // 8, 9
-    for (int i = 0; i < n; ++i) jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i);
-    for (int i = 0; i < n; ++i) recontaelenco(jogo, i);
+    for (int i = 0; i < n; ++i)
+        jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i, elencodoindice(elencos, i));
+    {
+        std::vector<int> todos(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) todos[static_cast<size_t>(i)] = i;
+        recontaelencos(jogo, todos);
+    }
     // 10
     for (int i = 0; i < n; ++i)
-        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i);
+        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i, elencodoindice(elencos, i));
     // 11
     if (e.jogacopamundo || e.jogacopaamerica || e.jogaeurocopa) carregaselecoes(jogo);
     // 12

@@ -754,8 +754,14 @@ int simulapasso(Jogo& jogo, int m) {
         case SUBSTITUICAO: evento = registraevento(jogo, s, j.jogador, m, j.valor, SUBSTITUICAO); break;
         default: break;
     }
-    calculaforca(jogo, p.escalacao[1]);
-    calculaforca(jogo, p.escalacao[2]);
+    // Every change the engine makes to a line-up is worked into the zone values at once, but
+    // the wear of every fifteenth step, and what came before the first step, wait for here.
+    // An event record or a human side (whose screens may move players) gets the full check.
+    if (p.passo % 15 == 0 || p.passo == 1 || evento >= 0 || jogo.times[static_cast<size_t>(p.time[1])].humano ||
+        jogo.times[static_cast<size_t>(p.time[2])].humano) {
+        calculaforca(jogo, p.escalacao[1]);
+        calculaforca(jogo, p.escalacao[2]);
+    }
     return evento;
 }
 

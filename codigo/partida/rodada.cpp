@@ -14,6 +14,7 @@
 #include "utils/texto.h"
 #include "partida/registros.h"
 #include "utils/numeros.h"
+#include "utils/perfil.h"
 
 namespace quintaro {
 
@@ -80,9 +81,13 @@ void passo(Jogo& jogo, Tique* t);
 // The competition set up, played to the end at once and written back.
 void jogasilenciosa(Jogo& jogo) {
     Rodada& r = jogo.rodada;
-    for (size_t m = 0; m < r.jogosdarodada.size(); ++m) registrainicio(jogo, static_cast<int>(m));
-    while (r.contador < PASSO_FIM) passo(jogo, nullptr);
+    {
+        const perfil::Trecho trecho(perfil::motor);
+        for (size_t m = 0; m < r.jogosdarodada.size(); ++m) registrainicio(jogo, static_cast<int>(m));
+        while (r.contador < PASSO_FIM) passo(jogo, nullptr);
+    }
     r.contador = 0;
+    const perfil::Trecho trecho(perfil::fechamento);
     fimrodada(jogo);
 }
 
@@ -398,7 +403,10 @@ Tique tiquerodada(Jogo& jogo) {
         t.rotulo = "1º tempo";
         t.minuto = 1;
     }
-    passo(jogo, &t);
+    {
+        const perfil::Trecho trecho(perfil::motor);
+        passo(jogo, &t);
+    }
     const int c = r.contador;
     if (c % 2 == 0 && c < 183) {
         t.minuto = minutodocontador(c);
