@@ -175,14 +175,21 @@ int registraartilheiro(Jogo& jogo, int competicao) {
             if (p.jogador == jogador && p.competicao == competicao) return p.njogos;
         return 0;
     };
+    // The appearances only settle a tie on goals: they are looked up when one comes.
     const artilheiro_* melhor = nullptr;
-    int melhorjogos = 0;
+    int melhorjogos = -1;
     for (const artilheiro_& a : jogo.artilheiros) {
         if (a.competicao != competicao || a.gols <= 0) continue;
-        const int j = partidasde(a.jogador);
-        if (!melhor || a.gols > melhor->gols || (a.gols == melhor->gols && j < melhorjogos)) {
+        if (!melhor || a.gols > melhor->gols) {
             melhor = &a;
-            melhorjogos = j;
+            melhorjogos = -1;
+        } else if (a.gols == melhor->gols) {
+            if (melhorjogos < 0) melhorjogos = partidasde(melhor->jogador);
+            const int j = partidasde(a.jogador);
+            if (j < melhorjogos) {
+                melhor = &a;
+                melhorjogos = j;
+            }
         }
     }
     if (!melhor) return -1;

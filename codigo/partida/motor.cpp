@@ -145,15 +145,16 @@ void calculaforca(Jogo& jogo, int e) {
         const int32_t* p = entradas[slot];
         const int c = p[CODIGO];
         if (!p[PRESENTE] || !campo::codigovalido(c)) continue;
-        if (p[ESCALADO]) {
+        if (p[ESCALADO] && campo::ZONAS[c][0] != 0) {
+            // The same share goes to each zone the code covers.
+            const int32_t v = p[POSICAO] == campo::GRUPO[c] ? p[FORCA] : fator(p[FORCA], 7);
+            const int32_t soma = divpar(static_cast<int64_t>(p[ENERGIA]) * v, 100);
             for (int z : campo::ZONAS[c]) {
                 if (z == 0) continue;
-                const int32_t v = p[POSICAO] == campo::GRUPO[c] ? p[FORCA] : fator(p[FORCA], 7);
-                const int32_t soma = divpar(static_cast<int64_t>(p[ENERGIA]) * v, 100);
                 at[z] += soma;
                 de[z] += soma;
-                mantido[c] = true;
             }
+            mantido[c] = true;
         }
         if (c == 1) {
             // The goalkeeper counts while he keeps the slot, on the pitch or not.

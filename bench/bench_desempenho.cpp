@@ -1,0 +1,144 @@
+// The hot spots of a whole season, each on its own, and whole runs of 1, 10 and 20
+// seasons on the default world (every offered league and competition) so that the
+// cost of a late season can be set beside that of an early one.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "competicoes/calendario.h"
+#include "dados/elenco.h"
+#include "gestao/ciclo.h"
+#include "gestao/condicao.h"
+#include "gestao/escolhas.h"
+#include "partida/escalacao.h"
+#include "partida/motor.h"
+
+using namespace quintaro;
+
+namespace {
+
+bool mundopadrao(Jogo& jogo) {
+    const std::filesystem::path pasta = QUINTARO_PASTA_JOGO;
+    if (!std::filesystem::is_directory(pasta / "teams")) return false;
+    jogo.rng.defineSemente(2010);
+    PreparacaoJogo prep;
+    prep.catalogo = catalogaclubes(pasta);
+    OpcoesCampeonato op;
+    const auto ofertas = ligasoferecidas(prep.catalogo);
+    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
+    op.pais = paisdojogo(ofertas);
+    op.formato = 2;
+    op.estaduais = true;
+    montacampeonato(jogo, prep, op);
+    if (escolhaporlistas(jogo)) aplicaregional(jogo);
+    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
+    inicializajogo(jogo, prep);
+    entranojogo(jogo);
+    return true;
+}
+
+// Plays through the next season end; the matches played.
+int64_t temporada(Jogo& jogo) {
+    int64_t partidas = 0;
+    if (jogo.ciclo.etapa == Etapa::fimtemporada) avancasemtela(jogo);
+    while (jogo.ciclo.etapa != Etapa::fimtemporada) {
+        avancasemtela(jogo);
+        if (jogo.ciclo.etapa != Etapa::posrodada) continue;
+        for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
+    }
+    return partidas;
+}
+
+double cpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// N seasons from a new game: CPU seconds of the first, second and last season and the
+// matches per CPU second over the whole run.
+void BM_Temporadas(benchmark::State& st) {
+    const int n = static_cast<int>(st.range(0));
+    for (auto _ : st) {
+        Jogo jogo(QUINTARO_PASTA_JOGO);
+        if (!mundopadrao(jogo)) {
+            st.SkipWithError("mundo padrão não gerado");
+            return;
+        }
+        int64_t partidas = 0;
+        double total = 0;
+        for (int s = 1; s <= n; ++s) {
+            const double t0 = cpu();
+            partidas += temporada(jogo);
+            const double t = cpu() - t0;
+            total += t;
+            if (s == 1) st.counters["primeira_s"] = t;
+            if (s == 2) st.counters["segunda_s"] = t;
+            if (s == n) st.counters["ultima_s"] = t;
+        }
+        st.counters["partidas/s"] = total > 0 ? static_cast<double>(partidas) / total : 0;
+        st.counters["jogadores"] = static_cast<double>(jogo.jogadores.size());
+    }
+}
+BENCHMARK(BM_Temporadas)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The computer's line-up of every club of the world, one after the other.
+void BM_EscalacaoComputador(benchmark::State& st) {
+    Jogo jogo(QUINTARO_PASTA_JOGO);
+    if (!mundopadrao(jogo)) {
+        st.SkipWithError("mundo padrão não gerado");
+        return;
+    }
+    jogo.estado.competicaoatual = LIGA;
+    const int n = jogo.inicioselecoes();
+    int64_t feitas = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        jogo.rodada.escalacoes.clear();
+        indexaelencos(jogo);
+        st.ResumeTiming();
+        for (int c = 0; c < n; ++c) escalacaocomputador(jogo, c);
+        feitas += n;
+    }
+    st.SetItemsProcessed(feitas);
+}
+BENCHMARK(BM_EscalacaoComputador)->Unit(benchmark::kMillisecond);
+
+// The zone values of a line-up worked out again after a starter's energy changed.
+void BM_CalculaForca(benchmark::State& st) {
+    Jogo jogo(QUINTARO_PASTA_JOGO);
+    if (!mundopadrao(jogo)) {
+        st.SkipWithError("mundo padrão não gerado");
+        return;
+    }
+    jogo.estado.competicaoatual = LIGA;
+    const int clube = jogo.ligas[0].divisoes[0][1];
+    escalacaocomputador(jogo, clube);
+    const int e = jogo.times[static_cast<size_t>(clube)].escalacao;
+    jogador_& j = jogo.jogadores[static_cast<size_t>(jogo.rodada.escalacoes[static_cast<size_t>(e)].titulares[5])];
+    for (auto _ : st) {
+        j.energia = j.energia == 100 ? 99 : 100;
+        calculaforca(jogo, e);
+        benchmark::DoNotOptimize(jogo.rodada.escalacoes[static_cast<size_t>(e)].ataque);
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_CalculaForca);
+
+// The season end's ageing with the computer clubs' retirements, on a fresh world each time.
+void BM_Aposentadorias(benchmark::State& st) {
+    for (auto _ : st) {
+        st.PauseTiming();
+        Jogo jogo(QUINTARO_PASTA_JOGO);
+        if (!mundopadrao(jogo)) {
+            st.SkipWithError("mundo padrão não gerado");
+            return;
+        }
+        // Old enough that many retire, as a late season has them.
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+            if (i % 8 == 0) jogo.jogadores[i].idade = 37;
+        st.ResumeTiming();
+        envelhecejogadores(jogo);
+        benchmark::DoNotOptimize(jogo.jogadores.data());
+    }
+}
+BENCHMARK(BM_Aposentadorias)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
