@@ -18,7 +18,7 @@ using namespace quintaro::teste;
 
 namespace {
 
-constexpr const char* SOMA_20_DIAS = "39fc9d3407910e22";
+constexpr const char* SOMA_20_DIAS = "91183fcb9c73c36d";
 
 std::string roda(const std::string& argumentos, int& codigo) {
     const std::string cmd = std::string(QUINTARO_SIM) + " " + argumentos + " 2>&1";
