@@ -7,6 +7,7 @@
 
 #include "cli/dinheiro.h"
 #include "competicoes/historico.h"
+#include "competicoes/rankings.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
 #include "utils/numeros.h"
@@ -130,6 +131,28 @@ void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
                     textodinheiro(maior->valor).c_str());
 }
 
+// The first league's clubs by the points of their titles and placings, and by their
+// all-time points, ten of each.
+void imprimerankings(const Jogo& jogo) {
+    if (jogo.ligas.empty()) return;
+    const int pais = jogo.ligas[0].pais;
+    std::printf("== Ranking por Colocação: %s\n", std::string(nomepais(pais)).c_str());
+    const std::vector<LinhaRankingClube> colocacao = rankingcolocacao(jogo, pais);
+    for (size_t k = 0; k < colocacao.size() && k < 10; ++k) {
+        const LinhaRankingClube& l = colocacao[k];
+        std::printf("%2zu. %-25s %4d pts (Nacional %d, Estadual %d, Copa %d, Libertadores %d, Sul-Americana %d, Mundial %d)\n",
+                    k + 1, nome(jogo, l.time).c_str(), l.total, l.pontos[0], l.pontos[2], l.pontos[1], l.pontos[3],
+                    l.pontos[5], l.pontos[4]);
+    }
+    std::printf("== Ranking por pontos corridos: %s  Legenda: (PG/GP/GC)\n", std::string(nomepais(pais)).c_str());
+    const std::vector<LinhaPontosCorridos> corridos = rankingpontoscorridos(jogo, pais);
+    for (size_t k = 0; k < corridos.size() && k < 10; ++k) {
+        const LinhaPontosCorridos& l = corridos[k];
+        std::printf("%2zu. %-25s %s\n", k + 1, nome(jogo, l.time).c_str(),
+                    textopontoscorridos(l.pontos, l.golspro, l.golscontra).c_str());
+    }
+}
+
 } // namespace
 
 int jogatemporadas(Jogo& jogo, int n) {
@@ -162,6 +185,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;
+        if (feitas == n) imprimerankings(jogo);
         if (feitas < n) {
             mercado.marca(jogo);
             continuartemporada(jogo);

@@ -35,6 +35,8 @@
 #include "interface/telachave.h"
 #include "interface/telaclassificacao.h"
 #include "interface/telafimtemporada.h"
+#include "interface/telagraficos.h"
+#include "interface/telahistorico.h"
 #include "interface/telainicio.h"
 #include "interface/telaposrodada.h"
 #include "interface/telapenalti.h"
@@ -317,6 +319,80 @@ void capturacarreira(Jogo& jogo, S salva) {
         t.fechar();
     }
 }
+// The history screens and charts, two more seasons on (three in all) and a few match days
+// into the next, so that every table and chart has something to show.
+template <class S>
+void capturahistorico(Jogo& jogo, S salva) {
+    int temporadas = 0, dias = 0;
+    for (int passos = 0; passos < 400000 && (temporadas < 2 || dias < 12); ++passos) {
+        avancasemtela(jogo);
+        if (jogo.ciclo.etapa == Etapa::fimtemporada) ++temporadas;
+        else if (jogo.ciclo.etapa == Etapa::posrodada && temporadas == 2) ++dias;
+    }
+    const int clube = jogo.estado.timeshumanos[0];
+    if (!jogo.clubereal(clube)) return;
+    jogo.estado.timeatual = clube;
+    auto mostra = [&](TelaBase* t, const char* nome) {
+        t->show();
+        salva(t, nome);
+        t->fechar();
+    };
+    {
+        TelaRetrospecto t(jogo, clube);
+        mostra(&t, "24-retrospecto");
+    }
+    {
+        TelaJogosTime t(jogo, clube);
+        mostra(&t, "25-jogos-do-time");
+    }
+    {
+        int rival = -1;
+        for (size_t c = 0; c < jogo.times.size() && rival < 0; ++c)
+            if (static_cast<int>(c) != clube && historicoconfrontos(jogo, clube, static_cast<int>(c)).jogos.size() > 3) rival = static_cast<int>(c);
+        TelaConfrontos t(jogo, clube, rival >= 0 ? rival : clube);
+        mostra(&t, "26-confrontos");
+    }
+    int jogador = -1;
+    for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j)
+        if (jogo.jogadores[j].time == clube && jogo.jogadores[j].gols > 3) jogador = static_cast<int>(j);
+    if (jogador > 0) {
+        TelaHistoricoJogador t(jogo, jogador);
+        mostra(&t, "27-historico-jogador");
+    }
+    {
+        TelaCampeoes t(jogo);
+        mostra(&t, "28-galeria-de-trofeus");
+    }
+    {
+        TelaArtilheiros t(jogo);
+        mostra(&t, "29-artilheiros");
+    }
+    {
+        TelaRankingClubes t(jogo);
+        t.show();
+        salva(&t, "30-ranking-colocacao");
+        t.abas()->setCurrentIndex(1);
+        salva(&t, "31-ranking-pontos-corridos");
+        t.fechar();
+    }
+    {
+        TelaRankingTecnicos t(jogo);
+        mostra(&t, "32-ranking-tecnicos");
+    }
+    {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::rodadas, clube);
+        mostra(&t, "33-grafico-posicao-por-rodada");
+    }
+    {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::temporadas, clube);
+        mostra(&t, "34-grafico-temporadas");
+    }
+    if (jogador > 0) {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::jogador, jogador);
+        mostra(&t, "35-grafico-jogador");
+    }
+}
+
 } // namespace
 
 int capturatelas(const QString& pastajogo, const QString& destino) {
@@ -513,6 +589,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
             salva(&fim, "17-fim-de-temporada");
             fim.hide();
             capturamercado(*jogo, salva);
+            capturahistorico(*jogo, salva);
         } else {
             ++falhas;
         }

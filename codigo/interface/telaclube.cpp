@@ -206,6 +206,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
         const QModelIndex i = lista_->indexAt(p);
         if (!i.isValid()) return;
         QMenu menu(this);
+        menuhistorico(&menu, jogadordalinha(i.row()));
         acoesmercadoelenco(&menu, jogo_, jogadordalinha(i.row()), this, [this] { atualiza(); });
         if (!menu.isEmpty()) menu.exec(lista_->viewport()->mapToGlobal(p));
     });
@@ -262,6 +263,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     geral->addLayout(meio, 1);
     aviso_ = rotulo(this, texto, 14, true);
     aviso_->hide();
+    ligahistorico();
     atualiza();
 }
 
@@ -288,6 +290,7 @@ void TelaClube::montabarra() {
     addAction(amistosos);
     montabarrafinancas();
     montabarracompeticoes();
+    montabarrahistorico();
 }
 
 void TelaClube::montatopo(QWidget* pai) {
