@@ -37,6 +37,7 @@
 #include "interface/telafimtemporada.h"
 #include "interface/telagraficos.h"
 #include "interface/telahistorico.h"
+#include "competicoes/series.h"
 #include "interface/telainicio.h"
 #include "interface/telaposrodada.h"
 #include "interface/telapenalti.h"
@@ -324,7 +325,9 @@ void capturacarreira(Jogo& jogo, S salva) {
 template <class S>
 void capturahistorico(Jogo& jogo, S salva) {
     int temporadas = 0, dias = 0;
-    for (int passos = 0; passos < 400000 && (temporadas < 2 || dias < 12); ++passos) {
+    // Into the next season until its league has played a few rounds.
+    auto jogando = [&] { return jogo.estado.turnoliga == 1 && jogo.estado.rodadaliga < 7; };
+    for (int passos = 0; passos < 400000 && (temporadas < 2 || dias < 12 || jogando()); ++passos) {
         avancasemtela(jogo);
         if (jogo.ciclo.etapa == Etapa::fimtemporada) ++temporadas;
         else if (jogo.ciclo.etapa == Etapa::posrodada && temporadas == 2) ++dias;
@@ -339,57 +342,60 @@ void capturahistorico(Jogo& jogo, S salva) {
     };
     {
         TelaRetrospecto t(jogo, clube);
-        mostra(&t, "24-retrospecto");
+        mostra(&t, "40-retrospecto");
     }
     {
         TelaJogosTime t(jogo, clube);
-        mostra(&t, "25-jogos-do-time");
+        mostra(&t, "41-jogos-do-time");
     }
     {
         int rival = -1;
         for (size_t c = 0; c < jogo.times.size() && rival < 0; ++c)
             if (static_cast<int>(c) != clube && historicoconfrontos(jogo, clube, static_cast<int>(c)).jogos.size() > 3) rival = static_cast<int>(c);
         TelaConfrontos t(jogo, clube, rival >= 0 ? rival : clube);
-        mostra(&t, "26-confrontos");
+        mostra(&t, "42-confrontos");
     }
     int jogador = -1;
+    // A player with several seasons kept and this season's ratings.
     for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j)
-        if (jogo.jogadores[j].time == clube && jogo.jogadores[j].gols > 3) jogador = static_cast<int>(j);
+        if (jogo.jogadores[j].time == clube && jogo.jogadores[j].gols > 1 &&
+            notasdojogador(jogo, static_cast<int>(j)).size() >= 4 && temporadasdojogador(jogo, static_cast<int>(j)).size() >= 3)
+            jogador = static_cast<int>(j);
     if (jogador > 0) {
         TelaHistoricoJogador t(jogo, jogador);
-        mostra(&t, "27-historico-jogador");
+        mostra(&t, "43-historico-jogador");
     }
     {
         TelaCampeoes t(jogo);
-        mostra(&t, "28-galeria-de-trofeus");
+        mostra(&t, "44-galeria-de-trofeus");
     }
     {
         TelaArtilheiros t(jogo);
-        mostra(&t, "29-artilheiros");
+        mostra(&t, "45-artilheiros");
     }
     {
         TelaRankingClubes t(jogo);
         t.show();
-        salva(&t, "30-ranking-colocacao");
+        salva(&t, "46-ranking-colocacao");
         t.abas()->setCurrentIndex(1);
-        salva(&t, "31-ranking-pontos-corridos");
+        salva(&t, "47-ranking-pontos-corridos");
         t.fechar();
     }
     {
         TelaRankingTecnicos t(jogo);
-        mostra(&t, "32-ranking-tecnicos");
+        mostra(&t, "48-ranking-tecnicos");
     }
     {
         TelaGrafico t(jogo, TelaGrafico::Tipo::rodadas, clube);
-        mostra(&t, "33-grafico-posicao-por-rodada");
+        mostra(&t, "49-grafico-posicao-por-rodada");
     }
     {
         TelaGrafico t(jogo, TelaGrafico::Tipo::temporadas, clube);
-        mostra(&t, "34-grafico-temporadas");
+        mostra(&t, "50-grafico-temporadas");
     }
     if (jogador > 0) {
         TelaGrafico t(jogo, TelaGrafico::Tipo::jogador, jogador);
-        mostra(&t, "35-grafico-jogador");
+        mostra(&t, "51-grafico-jogador");
     }
 }
 

@@ -69,8 +69,10 @@ TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
     grafico_->legend()->setLabelColor(corbgr(t.cortexto));
     grafico_->setPlotAreaBackgroundBrush(QColor(250, 250, 245));
     grafico_->setPlotAreaBackgroundVisible(true);
+    grafico_->setBackgroundRoundness(0);
     vista_ = new QChartView(grafico_, this);
     vista_->setRenderHint(QPainter::Antialiasing);
+    vista_->setStyleSheet("background: transparent; border: none;");
     geral->addWidget(vista_, 1);
     switch (tipo) {
         case Tipo::rodadas: montarodadas(alvo); break;
@@ -132,7 +134,7 @@ void TelaGrafico::montarodadas(int clube) {
     x->setTickCount(std::min(rodadas, 19));
     auto* y = new QValueAxis;
     y->setTitleText("Posição");
-    y->setLabelFormat("%dº");
+    y->setLabelFormat("%d");
     y->setRange(1, n);
     y->setTickCount(n);
     y->setReverse(true);  // first place at the top
@@ -183,7 +185,10 @@ void TelaGrafico::montatemporadas(int clube) {
     const int primeiro = v.empty() ? ano(jogo_) : 2009 + v.front().temporada;
     const int ultimo = v.empty() ? ano(jogo_) : 2009 + v.back().temporada;
     x->setRange(primeiro - 0.5, ultimo + 0.5);
-    x->setTickCount(std::min(ultimo - primeiro + 2, 12));
+    // One tick per season, on the seasons themselves.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(primeiro);
+    x->setTickInterval(std::max(1, (ultimo - primeiro + 1) / 12 + 1));
     // The places down the divisions, each division's band named on the left.
     auto* y = new QCategoryAxis;
     y->setRange(0.5, divisaomaxima * n + 0.5);
@@ -250,6 +255,9 @@ void TelaGrafico::montajogador(int jogador) {
         y->setTitleText("Gols");
         y->setLabelFormat("%d");
         y->setRange(0, maximo + 1);
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(0);
+        y->setTickInterval(std::max(1, (maximo + 1) / 10));
         auto* y2 = new QValueAxis;
         y2->setTitleText("Nota");
         y2->setRange(0, 10);

@@ -147,13 +147,19 @@ TelaArtilheiros::TelaArtilheiros(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo
     for (const artilheiro_& a : jogo_.artilheiros)
         if (a.gols > 0 && a.competicao > 0 && a.competicao < static_cast<int>(temgols.size()))
             temgols[static_cast<size_t>(a.competicao)] = true;
-    const int proprio = competicaodoclube(jogo_, 1, clubereferencia(jogo_));
     for (size_t k = 1; k < temgols.size(); ++k)
-        if (temgols[k]) {
+        if (temgols[k])
             ver_->addItem(nomeentrada(jogo_, static_cast<int>(k)) + " " + QString::number(2009 + jogo_.estado.temporada),
                           static_cast<int>(k));
-            if (static_cast<int>(k) == proprio) ver_->setCurrentIndex(ver_->count() - 1);
-        }
+    // The club's competition of the day first, else its league, else its state championship.
+    const int clube = clubereferencia(jogo_);
+    for (int codigo : {jogo_.estado.competicaoatual, 1, 3}) {
+        const int competicao = clube >= 0 ? competicaodoclube(jogo_, codigo, clube) : 0;
+        const int k = competicao > 0 ? ver_->findData(competicao) : -1;
+        if (k < 0) continue;
+        ver_->setCurrentIndex(k);
+        break;
+    }
     ver_->addItem("Todas as temporadas", TODAS);
     ver_->addItem("Artilheiros das temporadas anteriores", ANTERIORES);
     grade_ = gradeleitura(this, {});
@@ -250,6 +256,8 @@ TelaRankingClubes::TelaRankingClubes(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     linhaver(this, ver_, "Ranking de clubes", geral);
     preenchepaises(ver_, jogo_, paisreferencia(jogo_));
     abas_ = new QTabWidget(this);
+    abas_->setStyleSheet("QTabBar::tab { color: black; background: #c8c8c8; padding: 5px 14px; }"
+                         "QTabBar::tab:selected { background: white; font-weight: bold; }");
     colocacao_ = gradeleitura(this, {});
     corridos_ = gradeleitura(this, {});
     abas_->addTab(colocacao_, "Ranking por Colocação");
@@ -258,6 +266,9 @@ TelaRankingClubes::TelaRankingClubes(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     legenda_ = new RotuloHtml("<shad>Legenda: (PG/GP/GC)</shad>", this);
     legenda_->setCorPadrao(Qt::white);
     geral->addWidget(legenda_);
+    // The legend explains the all-time table's cells.
+    legenda_->setVisible(false);
+    connect(abas_, &QTabWidget::currentChanged, this, [this](int aba) { legenda_->setVisible(aba == 1); });
     connect(ver_, &QComboBox::activated, this, [this] { mostra(); });
     rodapefechar(this, geral);
     mostra();

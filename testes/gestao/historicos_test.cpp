@@ -231,6 +231,7 @@ struct MundoHistorico {
 
     MundoHistorico() {
         novo = std::make_unique<NovoJogo>(PASTA);
+        novo->jogo.rng = Aleatorio(2010);  // the same seasons every run
         OpcoesCampeonato op;
         op.ligas = {PAIS_BRASIL};
         op.pais = PAIS_BRASIL;
@@ -336,7 +337,7 @@ TEST(HistoricoTemporadas, QuadroDeTitulosDeUmClube) {
 TEST(HistoricoTemporadas, FiltrosDaListaDeJogos) {
     if (!fs::is_directory(PASTA / "teams")) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA;
     const Jogo& jogo = mundohistorico().novo->jogo;
-    const int clube = jogo.estado.timeshumanos[0];
+    const int clube = jogo.ligas[0].divisoes[0][0];
     const std::vector<JogoDoClube> todos = jogosdoclube(jogo, clube, FiltroJogos::todos);
     size_t fixtures = 0;
     for (const partida_& p : jogo.partidas)

@@ -51,6 +51,7 @@ struct Mundo {
     bool pronto = false;
     Mundo() {
         novo = std::make_unique<NovoJogo>(PASTA);
+        novo->jogo.rng = Aleatorio(2010);  // the same three seasons every run
         OpcoesCampeonato op;
         op.ligas = {PAIS_BRASIL};
         op.pais = PAIS_BRASIL;
@@ -75,7 +76,18 @@ struct Mundo {
         pronto = temporadas == 3 && dias >= 10 && !jogando();
     }
     Jogo& jogo() { return novo->jogo; }
-    int humano() { return jogo().estado.timeshumanos[0]; }
+    // The club the screens are opened for: the human club while it has three league seasons
+    // behind it (its coach may have been sacked), else the first such club of the first division.
+    int humano() {
+        Jogo& j = jogo();
+        auto serve = [&](int c) {
+            return j.clubereal(c) && j.times[static_cast<size_t>(c)].divisao >= 1 && temporadasdoclube(j, c).size() == 3;
+        };
+        if (serve(j.estado.timeshumanos[0])) return j.estado.timeshumanos[0];
+        for (int c : clubesdivisao(j, 0, 1))
+            if (serve(c)) return c;
+        return -1;
+    }
 };
 
 Mundo* mundo() {
@@ -86,7 +98,8 @@ Mundo* mundo() {
 #define MUNDO_OU_PULA()                                                        \
     Mundo* m = mundo();                                                        \
     if (!m) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA.string();  \
-    Jogo& jogo = m->jogo();
+    Jogo& jogo = m->jogo();                                                    \
+    ASSERT_GE(m->humano(), 0);
 
 QStringList cabecalhos(const QTableWidget* g) {
     QStringList s;
@@ -372,4 +385,11 @@ TEST(TelasHistorico, EntradasDaTelaDoClube) {
     for (QAction* a : rankings->actions())
         if (a->text() == "Ranking de clubes") a->trigger();
     EXPECT_EQ(t.findChildren<TelaRankingClubes*>().size(), 1);
+    // The coach's name opens the coach ranking; a squad row's double click the player's history.
+    for (RotuloHtml* r : t.findChildren<RotuloHtml*>())
+        if (r->textoSimples().startsWith("Téc:")) emit r->clicado();
+    EXPECT_EQ(t.findChildren<TelaRankingTecnicos*>().size(), 1);
+    ASSERT_GT(t.lista()->rowCount(), 0);
+    emit t.lista()->cellDoubleClicked(0, 0);
+    EXPECT_EQ(t.findChildren<TelaHistoricoJogador*>().size(), 1);
 }
