@@ -275,6 +275,15 @@ TEST(TelasHistorico, RankingsDeClubesETecnicos) {
     EXPECT_EQ(celula(r.pontoscorridos(), 0, 8).toStdString(),
               textopontoscorridos(primeiro.pontos, primeiro.golspro, primeiro.golscontra));
     EXPECT_GT(primeiro.pontos, 0);
+    // A club that played the club world cup has its matches in the all-time table.
+    int mundial = 0;
+    for (const historicotime_& h : jogo.historicotimes)
+        if (h.tipo == 5) {
+            const int32_t* t = jogo.times[static_cast<size_t>(h.time)].totais[4];
+            EXPECT_GT(t[0] + t[1] + t[2], 0) << jogo.times[static_cast<size_t>(h.time)].nome.utf8();
+            ++mundial;
+        }
+    EXPECT_GE(mundial, 8);  // two club world cups of four clubs or more
 
     r.ver()->setCurrentIndex(r.ver()->findText("Internacional"));
     emit r.ver()->activated(r.ver()->currentIndex());
