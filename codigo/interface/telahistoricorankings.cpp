@@ -48,6 +48,7 @@ QIcon escudoebandeira(const Jogo& jogo, int clube) {
 
 QTableWidgetItem* itemclube(const Jogo& jogo, int clube) {
     auto* it = new QTableWidgetItem(escudoebandeira(jogo, clube), nomeclube(jogo, clube));
+    it->setData(Qt::UserRole, clube);
     if (clube >= 0 && clube < static_cast<int>(jogo.times.size()))
         it->setToolTip(q(nomepais(jogo.times[static_cast<size_t>(clube)].pais)));
     return it;
@@ -78,6 +79,16 @@ void preenchepaises(QComboBox* c, const Jogo& jogo, int inicial) {
 int paisreferencia(const Jogo& jogo) {
     const int r = clubereferencia(jogo);
     return r >= 0 ? jogo.times[static_cast<size_t>(r)].pais : (jogo.ligas.empty() ? -1 : jogo.ligas[0].pais);
+}
+
+// A double click on a club's cell opens its retrospect.
+void retrospectonoclique(QTableWidget* grade, Jogo& jogo, QWidget* tela) {
+    QObject::connect(grade, &QTableWidget::cellDoubleClicked, tela, [grade, &jogo, tela](int linha, int coluna) {
+        const QTableWidgetItem* it = grade->item(linha, coluna);
+        if (!it || !it->data(Qt::UserRole).isValid()) return;
+        const int clube = it->data(Qt::UserRole).toInt();
+        if (jogo.clubereal(clube)) abreretrospecto(jogo, clube, tela);
+    });
 }
 
 QHBoxLayout* linhaver(QWidget* tela, QComboBox*& ver, const QString& titulo, QVBoxLayout* geral) {
@@ -118,6 +129,7 @@ TelaCampeoes::TelaCampeoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
     grade_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(grade_, 1);
     connect(ver_, &QComboBox::activated, this, [this] { mostra(); });
+    retrospectonoclique(grade_, jogo_, this);
     rodapefechar(this, geral);
     mostra();
 }
@@ -183,6 +195,7 @@ TelaArtilheiros::TelaArtilheiros(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo
         mostratodos_ = true;
         mostra();
     });
+    retrospectonoclique(grade_, jogo_, this);
     rodapefechar(this, geral);
     mostra();
 }
@@ -268,6 +281,8 @@ TelaRankingClubes::TelaRankingClubes(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     geral->addWidget(legenda_);
     // The legend explains the all-time table's cells.
     legenda_->setVisible(false);
+    retrospectonoclique(colocacao_, jogo_, this);
+    retrospectonoclique(corridos_, jogo_, this);
     connect(abas_, &QTabWidget::currentChanged, this, [this](int aba) { legenda_->setVisible(aba == 1); });
     connect(ver_, &QComboBox::activated, this, [this] { mostra(); });
     rodapefechar(this, geral);

@@ -235,6 +235,11 @@ TEST(TelasHistorico, CampeoesEArtilheiros) {
                   QString::fromStdString(jogo.times[static_cast<size_t>(v[static_cast<size_t>(l)].campeao)].nome.utf8()));
         EXPECT_FALSE(c.grade()->item(l, TelaCampeoes::CLUBE)->icon().isNull());
     }
+    // A champion's double click opens his retrospect.
+    emit c.grade()->cellDoubleClicked(0, TelaCampeoes::CLUBE);
+    ASSERT_EQ(c.findChildren<TelaRetrospecto*>().size(), 1);
+    EXPECT_EQ(c.findChildren<TelaRetrospecto*>().front()->titulo(),
+              "Retrospecto - " + QString::fromStdString(jogo.times[static_cast<size_t>(v[0].campeao)].nome.utf8()));
 
     TelaArtilheiros a(jogo);
     EXPECT_EQ(cabecalhos(a.grade()), (QStringList{"Jogador", "Clube", "Gols", "Jogos"}));
