@@ -371,6 +371,25 @@ TEST(TelasHistorico, GraficosComDicas) {
         emit media->hovered(media->at(0), true);
         EXPECT_EQ(g.dica(), "2013: média " + QString::number(v.back().media, 'f', 1));
     }
+    {
+        // A player with this season only: his match ratings one by one.
+        int jogador = -1;
+        for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j) {
+            const std::vector<TemporadaJogador> v = temporadasdojogador(jogo, static_cast<int>(j));
+            if (v.size() == 1 && v[0].media >= 0) jogador = static_cast<int>(j);
+        }
+        ASSERT_GT(jogador, 0);
+        std::vector<NotaJogo> notas;
+        for (const NotaJogo& n : notasdojogador(jogo, jogador))
+            if (n.nota > 0) notas.push_back(n);
+        TelaGrafico g(jogo, TelaGrafico::Tipo::jogador, jogador);
+        auto* linha = qobject_cast<QLineSeries*>(g.grafico()->series().value(0));
+        ASSERT_TRUE(linha);
+        ASSERT_EQ(linha->count(), static_cast<int>(notas.size()));
+        emit linha->hovered(linha->at(linha->count() - 1), true);
+        EXPECT_TRUE(g.dica().startsWith(QString::fromStdString(textodatajogo(notas.back().dia))));
+        EXPECT_TRUE(g.dica().endsWith(": nota " + QString::number(notas.back().nota, 'f', 1))) << g.dica().toStdString();
+    }
 }
 
 TEST(TelasHistorico, EntradasDaTelaDoClube) {
