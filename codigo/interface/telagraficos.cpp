@@ -89,7 +89,8 @@ TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
 
 void TelaGrafico::mostradica(const QString& texto) {
     dica_ = texto;
-    QToolTip::showText(QCursor::pos(), texto, vista_);
+    // Names read exactly as written: the tip is never taken for mark-up.
+    QToolTip::showText(QCursor::pos(), "<p style='white-space:pre'>" + texto.toHtmlEscaped() + "</p>", vista_);
 }
 
 void TelaGrafico::dicasde(QXYSeries* serie, std::function<QString(int)> texto) {
@@ -114,7 +115,7 @@ void TelaGrafico::dicasde(QXYSeries* serie, std::function<QString(int)> texto) {
 void TelaGrafico::montarodadas(int clube) {
     setWindowTitle("Posição por rodada");
     const time_& t = jogo_.times.at(static_cast<size_t>(clube));
-    grafico_->setTitle(nomeclube(jogo_, clube) + " - posição na " + QString::number(t.divisao) + "ª divisão, rodada a rodada");
+    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - posição na " + QString::number(t.divisao) + "ª divisão, rodada a rodada");
     const std::vector<PosicaoRodada> serie = posicaoporrodada(jogo_, clube);
     vazio_ = serie.empty();
     auto* linha = new QLineSeries;
@@ -152,7 +153,7 @@ void TelaGrafico::montarodadas(int clube) {
 void TelaGrafico::montatemporadas(int clube) {
     setWindowTitle("Temporadas");
     const time_& t = jogo_.times.at(static_cast<size_t>(clube));
-    grafico_->setTitle(nomeclube(jogo_, clube) + " - colocação final e divisão, temporada a temporada");
+    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - colocação final e divisão, temporada a temporada");
     const std::vector<TemporadaClube> v = temporadasdoclube(jogo_, clube);
     vazio_ = v.empty();
     const int n = timespordivisao(jogo_);
@@ -223,7 +224,7 @@ void TelaGrafico::montajogador(int jogador) {
     const std::vector<TemporadaJogador> temporadas = temporadasdojogador(jogo_, jogador);
     if (temporadas.size() >= 2) {
         // Several seasons kept: goals by season as bars, the rating average where kept as a line.
-        grafico_->setTitle(nomejogador(jogo_, jogador) + " - gols e média de notas por temporada");
+        grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - gols e média de notas por temporada");
         vazio_ = false;
         auto* gols = new QBarSet("Gols");
         gols->setColor(cor);
@@ -281,7 +282,7 @@ void TelaGrafico::montajogador(int jogador) {
         return;
     }
     // Only this season kept: its match ratings one by one.
-    grafico_->setTitle(nomejogador(jogo_, jogador) + " - notas dos jogos da temporada " + QString::number(ano(jogo_)));
+    grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - notas dos jogos da temporada " + QString::number(ano(jogo_)));
     std::vector<NotaJogo> notas;
     for (const NotaJogo& n : notasdojogador(jogo_, jogador))
         if (n.nota > 0) notas.push_back(n);
