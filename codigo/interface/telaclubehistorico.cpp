@@ -2,7 +2,6 @@
 // the top scorers, the rankings, the head-to-head history, the retrospect and the
 // player's history.
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <QTableWidget>
 #include <QToolBar>
@@ -14,7 +13,6 @@
 #include "interface/telaclube.h"
 #include "interface/telagraficos.h"
 #include "interface/telahistorico.h"
-#include "interface/telasmercado.h"
 
 namespace quintaro {
 
@@ -30,14 +28,7 @@ QMenu* menudabarra(QToolBar* barra, const QString& texto) {
 } // namespace
 
 void TelaClube::montabarrahistorico() {
-    // "Jogos do seu time" heads the fixtures menu; F4 and Ctrl+J open it too.
-    auto* jogos = new QAction("Jogos do seu time", this);
-    jogos->setObjectName("jogosdoseutime");
-    jogos->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
-    connect(jogos, &QAction::triggered, this, [this] { abrejogostime(jogo_, clube_, this); });
-    addAction(jogos);
-    if (QMenu* m = menudabarra(barra_, "Tabela de jogos")) m->insertAction(m->actions().value(0), jogos);
-
+    // "Ranking de Técnicos" heads the coaches' menu.
     auto* ranking = new QAction("Ranking de Técnicos", this);
     ranking->setObjectName("rankingdetecnicos");
     connect(ranking, &QAction::triggered, this, [this] { abretela(new TelaRankingTecnicos(jogo_, this)); });
@@ -52,11 +43,13 @@ void TelaClube::montabarrahistorico() {
     artilheiros->setToolTip("Artilheiros");
     connect(artilheiros, &QAction::triggered, this, [this] { abretela(new TelaArtilheiros(jogo_, this)); });
 
-    auto* rankings = new QMenu(this);
-    QAction* clubes = rankings->addAction("Ranking de clubes");
+    // The rankings menu: the club ranking first, the head-to-head history after the transfers,
+    // then the club's retrospect and its charts.
+    QMenu* rankings = menudabarra(barra_, "Rankings");
+    if (!rankings) return;
+    auto* clubes = new QAction("Ranking de clubes", rankings);
     connect(clubes, &QAction::triggered, this, [this] { abretela(new TelaRankingClubes(jogo_, this)); });
-    connect(rankings->addAction("Transferências de Jogadores"), &QAction::triggered, this,
-            [this] { abretransferencias(jogo_, this); });
+    rankings->insertAction(rankings->actions().value(0), clubes);
     QAction* confrontos = rankings->addAction("Histórico completo de confrontos");
     connect(confrontos, &QAction::triggered, this, [this] {
         const int adversario = proximojogo(jogo_, clube_).adversario;
@@ -69,12 +62,6 @@ void TelaClube::montabarrahistorico() {
             [this] { abregrafico(jogo_, TelaGrafico::Tipo::rodadas, clube_, this); });
     connect(rankings->addAction("Gráfico - temporadas"), &QAction::triggered, this,
             [this] { abregrafico(jogo_, TelaGrafico::Tipo::temporadas, clube_, this); });
-    auto* acao = barra_->addAction("Rankings");
-    acao->setObjectName("rankings");
-    acao->setToolTip("Rankings");
-    acao->setMenu(rankings);
-    connect(acao, &QAction::triggered, this, [rankings] { rankings->exec(QCursor::pos()); });
-
 }
 
 void TelaClube::ligahistorico() {
@@ -99,7 +86,6 @@ void TelaClube::menuhistorico(QMenu* menu, int jogador) {
     if (jogador <= 0) return;
     connect(menu->addAction("Histórico do Jogador"), &QAction::triggered, this,
             [this, jogador] { abrehistoricojogador(jogo_, jogador, this); });
-    menu->addSeparator();
 }
 
 } // namespace quintaro

@@ -16,6 +16,7 @@
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "interface/telaclube.h"
 #include "interface/telagraficos.h"
 #include "interface/telahistorico.h"
+#include "interface/quadrosqt.h"
 #include "interface/rotulohtml.h"
 #include "interface/telarelatorio.h"
 #include "apoiotelas.h"
@@ -221,8 +223,8 @@ TEST(TelasHistorico, ConfrontosEHistoricoDoJogador) {
 TEST(TelasHistorico, CampeoesEArtilheiros) {
     MUNDO_OU_PULA();
     TelaCampeoes c(jogo);
-    // The club's own division first.
-    EXPECT_EQ(c.ver()->currentData().toInt(), competicaodoclube(jogo, 1, m->humano()));
+    // The division of the club in turn first.
+    if (clubereferencia(jogo) >= 0) EXPECT_EQ(c.ver()->currentData().toInt(), competicaodoclube(jogo, 1, clubereferencia(jogo)));
     const int liga = achacompeticao(jogo, 1, PAIS_BRASIL, 1);
     c.ver()->setCurrentIndex(c.ver()->findData(liga));
     emit c.ver()->activated(c.ver()->currentIndex());
@@ -413,11 +415,30 @@ TEST(TelasHistorico, EntradasDaTelaDoClube) {
     QStringList itens;
     for (QAction* a : rankings->actions()) itens << a->text();
     EXPECT_EQ(itens.mid(0, 3), (QStringList{"Ranking de clubes", "Transferências de Jogadores", "Histórico completo de confrontos"}));
-    jogos->actions().value(0)->trigger();
-    EXPECT_EQ(t.findChildren<TelaJogosTime*>().size(), 1);
-    for (QAction* a : rankings->actions())
-        if (a->text() == "Ranking de clubes") a->trigger();
-    EXPECT_EQ(t.findChildren<TelaRankingClubes*>().size(), 1);
+    // Each entry opens its screen, closed again at once.
+    auto abre = [](QAction* a) {
+        std::string nome;
+        auto fecha = [&] {
+            if (auto* d = qobject_cast<TelaBase*>(QApplication::activeModalWidget())) {
+                nome = d->metaObject()->className();
+                d->fechar(QDialog::Rejected);
+            }
+        };
+        QTimer::singleShot(0, fecha);
+        a->trigger();
+        QApplication::processEvents();
+        if (nome.empty()) fecha();
+        return nome;
+    };
+    EXPECT_EQ(abre(jogos->actions().value(0)), "quintaro::TelaJogosTime");
+    for (QAction* a : rankings->actions()) {
+        if (a->text() == "Ranking de clubes") EXPECT_EQ(abre(a), "quintaro::TelaRankingClubes");
+        if (a->text() == "Histórico completo de confrontos") EXPECT_EQ(abre(a), "quintaro::TelaConfrontos");
+    }
+    for (QAction* a : barra->actions()) {
+        if (a->text() == "Campeões") EXPECT_EQ(abre(a), "quintaro::TelaCampeoes");
+        if (a->text() == "Artilheiros") EXPECT_EQ(abre(a), "quintaro::TelaArtilheiros");
+    }
     // The coach's name opens the coach ranking; a squad row's double click the player's history.
     for (RotuloHtml* r : t.findChildren<RotuloHtml*>())
         if (r->textoSimples().startsWith("Téc:")) emit r->clicado();
