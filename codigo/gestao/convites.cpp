@@ -121,17 +121,28 @@ int selecaodotecnico(const Jogo& jogo, int tecnico) {
     return -1;
 }
 
+namespace {
+void liberaselecao(Jogo& jogo, int& s) {
+    if (selecao(jogo, s)) {
+        // What the tournament sent to the team (sendings-off, tired starters) leaves with its coach.
+        arquivamensagens(jogo, s);
+        time_& t = jogo.times[static_cast<size_t>(s)];
+        t.tecnico = -1;
+        t.humano = 0;
+        t.escalacao = -1;
+    }
+    s = -1;
+}
+} // namespace
+
+void deixaselecao(Jogo& jogo, int tecnico) {
+    for (int& s : jogo.estado.selecoeshumanas)
+        if (selecao(jogo, s) && jogo.times[static_cast<size_t>(s)].tecnico == tecnico) liberaselecao(jogo, s);
+}
+
 void deixaselecoes(Jogo& jogo) {
     estadojogo_& e = jogo.estado;
-    for (int& s : e.selecoeshumanas) {
-        if (selecao(jogo, s)) {
-            time_& t = jogo.times[static_cast<size_t>(s)];
-            t.tecnico = -1;
-            t.humano = 0;
-            t.escalacao = -1;
-        }
-        s = -1;
-    }
+    for (int& s : e.selecoeshumanas) liberaselecao(jogo, s);
     for (auto& lista : e.convidados) std::fill(std::begin(lista), std::end(lista), -1);
 }
 

@@ -32,6 +32,8 @@ void convitesselecoes(Jogo& jogo, int clube);
 bool assumeselecao(Jogo& jogo, int tecnico, int selecao);
 // The national team the coach leads, or -1.
 int selecaodotecnico(const Jogo& jogo, int tecnico);
+// A coach who leaves the game leaves his national team too.
+void deixaselecao(Jogo& jogo, int tecnico);
 // After the tournament: every national team led by a human coach loses him; the coaches
 // keep only their clubs.
 void deixaselecoes(Jogo& jogo);

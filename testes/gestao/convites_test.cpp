@@ -7,6 +7,7 @@
 #include "competicoes/selecoes.h"
 #include "gestao/ciclo.h"
 #include "dados/vocabulario.h"
+#include "gestao/caixapostal.h"
 #include "gestao/convites.h"
 #include "mundociclo.h"
 
@@ -190,7 +191,10 @@ TEST(Convites, AceitoConvocaOProprioTimeEVoltaSoAoClube) {
     for (int s : {m.bra, m.arg})
         if (s != time) EXPECT_GT(convocadosdotime(jogo, s).size(), 14u) << jogo.times[static_cast<size_t>(s)].nome.utf8();
 
-    // After the tournament the team has no coach and he is his club's coach only.
+    // After the tournament the team has no coach and he is his club's coach only; what the
+    // tournament sent to the team leaves with him.
+    const int cansado = convocadosdotime(jogo, time).front();
+    novamensagem(jogo, time, MSG_JOGADOR, 6, 0, 0, cansado);
     devolveconvocados(jogo);
     deixaselecoes(jogo);
     EXPECT_EQ(jogo.times[static_cast<size_t>(time)].tecnico, -1);
@@ -199,6 +203,7 @@ TEST(Convites, AceitoConvocaOProprioTimeEVoltaSoAoClube) {
     EXPECT_EQ(jogo.tecnicos[static_cast<size_t>(tecnico)].time, 0);
     EXPECT_EQ(jogo.times[0].tecnico, tecnico);
     for (int s : e.selecoeshumanas) EXPECT_EQ(s, -1);
+    for (const mensagem_& msg : jogo.mensagens) EXPECT_NE(msg.time, time);
 }
 
 TEST(Convites, ListaCurtaCompletadaPeloComputador) {
