@@ -6,6 +6,7 @@
 #include "competicoes/selecoes.h"
 #include "dados/elenco.h"
 #include "dados/telas.h"
+#include "dados/vocabulario.h"
 #include "gestao/caixapostal.h"
 
 namespace quintaro {
@@ -146,14 +147,26 @@ void deixaselecoes(Jogo& jogo) {
     for (auto& lista : e.convidados) std::fill(std::begin(lista), std::end(lista), -1);
 }
 
+void convocacaoautomatica(Jogo& jogo, int time) {
+    if (!selecao(jogo, time)) return;
+    convocaselecao(jogo, jogo.times[static_cast<size_t>(time)].pais, time);
+    // The call-up screen takes 20 outfield players at most: the last called, the weakest, go back.
+    std::vector<int> linha;
+    for (const convocado_& c : jogo.convocados)
+        if (c.jogador > 0 && static_cast<size_t>(c.jogador) < jogo.jogadores.size()) {
+            const jogador_& p = jogo.jogadores[static_cast<size_t>(c.jogador)];
+            if (p.time == time && p.posicao != GOLEIRO) linha.push_back(c.jogador);
+        }
+    for (size_t k = linha.size(); k > MAX_CONVOCADOS_LINHA; --k) dispensajogador(jogo, linha[k - 1]);
+}
+
 void convocacoesdotorneio(Jogo& jogo) {
     convocaselecoes(jogo);
     for (int s : jogo.estado.selecoeshumanas) {
         if (!selecao(jogo, s) || !jogo.times[static_cast<size_t>(s)].emtorneio) continue;
-        const int pais = jogo.times[static_cast<size_t>(s)].pais;
-        if (!jogo.telas->convocacao(jogo, s)) convocaselecao(jogo, pais, s);
+        if (!jogo.telas->convocacao(jogo, s)) convocacaoautomatica(jogo, s);
         // Eleven players at least take the field: the computer fills the gaps of a short list.
-        if (convocadosdotime(jogo, s).size() < static_cast<size_t>(NUM_TITULARES)) convocaselecao(jogo, pais, s);
+        if (convocadosdotime(jogo, s).size() < static_cast<size_t>(NUM_TITULARES)) convocacaoautomatica(jogo, s);
     }
 }
 

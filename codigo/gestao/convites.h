@@ -5,6 +5,7 @@
 //
 // A national team led by a human coach names him as its `tecnico`, is `humano` and sits in
 // `selecoeshumanas`; the coach's own `time` stays his club.
+#include <cstddef>
 #include <vector>
 
 #include "dados/jogo.h"
@@ -38,6 +39,10 @@ void deixaselecao(Jogo& jogo, int tecnico);
 // keep only their clubs.
 void deixaselecoes(Jogo& jogo);
 
+// What a coach calls up on the call-up screen when he follows the computer's order: its
+// squad, cut to the 20 outfield players and 3 goalkeepers the screen takes.
+constexpr size_t MAX_CONVOCADOS_LINHA = 20;
+void convocacaoautomatica(Jogo& jogo, int selecao);
 // The call-ups when the tournament starts: the computer's for every team without a human
 // coach, the call-up screen for the others (the computer's order when no screen is shown).
 // A human squad left without eleven players is completed by the computer's order.

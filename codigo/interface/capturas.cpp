@@ -18,6 +18,7 @@
 #include "dados/telas.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
+#include "gestao/convites.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
 #include "interface/telacampeonato.h"
@@ -78,7 +79,7 @@ struct TelasCaptura : Telas {
     }
     std::function<void(Jogo&, int, int, const std::vector<int>&)> convite;
     bool convocacao(Jogo& jogo, int selecao) override {
-        convocaselecao(jogo, jogo.times.at(static_cast<size_t>(selecao)).pais, selecao);
+        convocacaoautomatica(jogo, selecao);
         if (convoca) convoca(jogo, selecao);
         convoca = nullptr;
         return true;
@@ -361,13 +362,13 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
     telas.convite = [&](Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) {
         TelaConviteSelecao t(jogo, tecnico, codigo, selecoes);
         t.show();
-        salva(&t, "24-convite-selecao");
+        salva(&t, "35-convite-selecao");
         t.hide();
     };
     telas.convoca = [&](Jogo& jogo, int selecao) {
         TelaConvocacao t(jogo, selecao);
         t.show();
-        salva(&t, "25-convocacao");
+        salva(&t, "36-convocacao");
         t.hide();
     };
     TelaInicio inicio;
@@ -527,7 +528,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
             if (selecaovista || jogo->ciclo.etapa != Etapa::clube || jogo->estado.timeatual < jogo->inicioselecoes()) return;
             TelaTorneio t(*jogo, jogo->estado.timeatual);
             t.show();
-            salva(&t, "26-selecao-humana");
+            salva(&t, "37-selecao-humana");
             t.hide();
             selecaovista = true;
         };

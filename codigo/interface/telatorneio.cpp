@@ -78,6 +78,7 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
     elenco_ = gradeleitura(this, {"P", "Nome", "Função", "F", "Energia", "G", "Car.", "I", "M"});
     const int larguras[9] = {30, 230, 110, 40, 70, 40, 230, 40, 40};
     for (int k = 0; k < 9; ++k) elenco_->setColumnWidth(k, larguras[k]);
+    elenco_->horizontalHeader()->setStretchLastSection(true);
     for (int j : convocadosdotime(jogo, selecao)) {
         const jogador_& x = jogo.jogadores[static_cast<size_t>(j)];
         const int l = elenco_->rowCount();

@@ -206,17 +206,33 @@ TEST(Convites, AceitoConvocaOProprioTimeEVoltaSoAoClube) {
     for (const mensagem_& msg : jogo.mensagens) EXPECT_NE(msg.time, time);
 }
 
-TEST(Convites, ListaCurtaCompletadaPeloComputador) {
-    Mundo m(1);
-    Jogo& jogo = m.jogo;
-    ASSERT_TRUE(assumeselecao(jogo, jogo.estado.tecnicoshumanos[0], m.bra));
-    TelasConvite telas;
-    telas.convocaporconta = 4;
-    jogo.telas = &telas;
-    convocacoesdotorneio(jogo);
-    const std::vector<int> v = convocadosdotime(jogo, m.bra);
-    EXPECT_GE(v.size(), 11u);
-    EXPECT_LE(v.size(), 25u);
-    EXPECT_LE(std::count_if(v.begin(), v.end(), [&](int j) { return jogo.jogadores[static_cast<size_t>(j)].posicao == GOLEIRO; }),
-              3);
+TEST(Convites, ConvocacaoSemTelaOuCurtaCabeNaTelaDoTecnico) {
+    struct Caso {
+        const char* nome;
+        bool tela;        // the call-up screen is shown
+        int porconta;     // players called up on it
+        size_t minimo, maximo;
+    };
+    const Caso casos[] = {
+        {"sem tela: a ordem do computador, cortada a 20 de linha e 3 goleiros", false, 0, 23, 23},
+        {"lista curta completada pelo computador", true, 4, 11, 23},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mundo m(1);
+        Jogo& jogo = m.jogo;
+        ASSERT_TRUE(assumeselecao(jogo, jogo.estado.tecnicoshumanos[0], m.bra));
+        TelasConvite telas;
+        telas.convocaporconta = c.porconta;
+        Telas semtela;
+        jogo.telas = c.tela ? static_cast<Telas*>(&telas) : &semtela;
+        convocacoesdotorneio(jogo);
+        const std::vector<int> v = convocadosdotime(jogo, m.bra);
+        EXPECT_GE(v.size(), c.minimo);
+        EXPECT_LE(v.size(), c.maximo);
+        const auto goleiros =
+            std::count_if(v.begin(), v.end(), [&](int j) { return jogo.jogadores[static_cast<size_t>(j)].posicao == GOLEIRO; });
+        EXPECT_LE(goleiros, 3);
+        EXPECT_LE(v.size() - static_cast<size_t>(goleiros), 20u);
+    }
 }
