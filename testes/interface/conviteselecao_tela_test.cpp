@@ -2,11 +2,16 @@
 // when the tournament starts and the team's own screen on its match day.
 #include "gestao/mundociclo.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "competicoes/calendario.h"
 #include "competicoes/selecoes.h"
 #include "competicoes/tabelas.h"
 #include "dados/vocabulario.h"
@@ -14,6 +19,10 @@
 #include "gestao/convites.h"
 #include "interface/telaconviteselecao.h"
 #include "interface/telaconvocacao.h"
+#include "interface/sessao.h"
+#include "interface/telaescalacao.h"
+#include "interface/telaposrodada.h"
+#include "interface/telarodada.h"
 #include "interface/telasqt.h"
 #include "interface/telatorneio.h"
 
@@ -37,8 +46,11 @@ int selecao(Jogo& jogo, int pais, int nivel, int vaga) {
 }
 } // namespace
 
-TEST(TelaConviteSelecao, AceitaConvocaEVeOTimeNoDiaDoTorneio) {
-    Jogo jogo = mundociclo(5, 1);
+TEST(TelaConviteSelecao, AceitaConvocaEJogaPelaSelecaoNoDiaDoTorneio) {
+    QTemporaryDir pasta;
+    auto novo = std::make_unique<Jogo>(mundociclo(5, 1));
+    Jogo& jogo = *novo;
+    jogo.pasta = pasta.path().toStdString();
     estadojogo_& e = jogo.estado;
     for (auto& g : e.gruposselecoes) std::fill(std::begin(g), std::end(g), -1);
     for (int& s : e.selecoeshumanas) s = -1;
@@ -74,7 +86,7 @@ TEST(TelaConviteSelecao, AceitaConvocaEVeOTimeNoDiaDoTorneio) {
             c->botaoaceitar()->click();
         } else if (auto* v = qobject_cast<TelaConvocacao*>(t)) {
             EXPECT_EQ(v->aviso(), "Você pode convocar até 20 jogadores de linha e 3 goleiros");
-            for (int n = 0; n < 12; ++n) {
+            for (int n = 0; n < 20; ++n) {
                 v->candidatos()->setCurrentCell(0, 1);
                 v->botaoconvocar()->click();
             }
@@ -88,12 +100,16 @@ TEST(TelaConviteSelecao, AceitaConvocaEVeOTimeNoDiaDoTorneio) {
     EXPECT_EQ(selecaodotecnico(jogo, 0), arg);
     EXPECT_EQ(jogo.tecnicos[0].time, 0);
 
-    // The tournament starts: his twelve, not the computer's squad.
+    // The tournament starts: his twenty, not the computer's squad.
     convocacoesdotorneio(jogo);
-    EXPECT_EQ(convocadosdotime(jogo, arg).size(), 12u);
-    EXPECT_GT(convocadosdotime(jogo, bra).size(), 12u);
+    EXPECT_EQ(convocadosdotime(jogo, arg).size(), 20u);
+    EXPECT_EQ(convocadosdotime(jogo, bra).size(), 25u);
 
     // The team's day: its own screen, with the coach's name as plain text and the opponent.
+    montacalendario(jogo);
+    int dia = 1;
+    while (dia < DIAS_TEMPORADA && jogo.calendario[static_cast<size_t>(dia)].competicao != COPADOMUNDO) ++dia;
+    definediaatual(jogo, dia);
     addpartida(jogo, bra, arg, 1, COPADOMUNDO, 1, 1, -1, jogo.dataatual);
     e.competicaoatual = COPADOMUNDO;
     EXPECT_TRUE(humanojoga(jogo));
@@ -104,8 +120,35 @@ TEST(TelaConviteSelecao, AceitaConvocaEVeOTimeNoDiaDoTorneio) {
     EXPECT_EQ(tela.titulo(), "Copa do Mundo");
     EXPECT_EQ(tela.textotecnico(), "Zé <b>Humano</b>");
     EXPECT_EQ(tela.textoproximo(), "Brasil");
-    EXPECT_EQ(tela.elenco()->rowCount(), 12);
+    EXPECT_EQ(tela.elenco()->rowCount(), 20);
     QSignalSpy escalar(&tela, &TelaTorneio::escalarTime);
     tela.botaoescalar()->click();
     EXPECT_EQ(escalar.count(), 1);
+
+    // Through the game's screens: the team's screen, its line-up, the round, the results.
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    sessao.retoma(std::move(novo));
+    TelaTorneio* hub = sessao.torneio();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->selecao(), arg);
+    hub->botaoescalar()->click();
+    TelaEscalar* esc = sessao.escalacao();
+    ASSERT_NE(esc, nullptr);
+    const int formacao = esc->formacoes()->findText("4-4-2");
+    ASSERT_GE(formacao, 0);
+    esc->formacoes()->setCurrentIndex(formacao);
+    emit esc->formacoes()->activated(formacao);
+    for (int k = 1; k <= NUM_TITULARES; ++k) {
+        const int j = esc->camisas().jogadores[k];
+        ASSERT_GT(j, 0);
+        EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, arg);
+    }
+    esc->botaojogar()->click();
+    TelaRodada* r = sessao.rodada();
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(jogo.rodada.humanas.empty());
+    while (sessao.rodada() == r) r->tique();
+    EXPECT_NE(sessao.posrodada(), nullptr);
+    EXPECT_EQ(jogo.partidas.back().jogado, 1);
 }
