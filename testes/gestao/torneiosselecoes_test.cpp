@@ -47,7 +47,8 @@ TEST(TorneiosSelecoes, CincoAnosDoMundoPadraoComCampeoesEConvocados) {
     int clubecomvarios = -1;
     std::vector<int> seusconvocados;
     int temporadas = 0;
-    // The human coach is invited in 2010, leads a national team on its days and keeps his club.
+    // The human coach is invited in 2010 and leads a national team on its days; his club (if
+    // the board keeps him meanwhile) stays his.
     const int clubehumano = jogo.estado.timeshumanos[0];
     const int humano = jogo.times[static_cast<size_t>(clubehumano)].tecnico;
     int liderada = -1, turnosdaselecao = 0;
@@ -79,13 +80,16 @@ TEST(TorneiosSelecoes, CincoAnosDoMundoPadraoComCampeoesEConvocados) {
             EXPECT_EQ(e.timeatual, liderada);
             EXPECT_EQ(jogo.times[static_cast<size_t>(liderada)].tecnico, humano);
             EXPECT_EQ(e.tecnicoatual, humano);
-            EXPECT_EQ(jogo.tecnicos[static_cast<size_t>(humano)].time, clubehumano);
+            // His club, if the board has kept him, is still his: the national team is not his club.
+            EXPECT_LT(jogo.tecnicos[static_cast<size_t>(humano)].time, jogo.inicioselecoes());
             ++turnosdaselecao;
         }
         if (liderada >= 0 && !liberada && e.competicaoatual == LIGA) {
             EXPECT_EQ(jogo.times[static_cast<size_t>(liderada)].tecnico, -1);
             EXPECT_FALSE(jogo.times[static_cast<size_t>(liderada)].humano);
-            EXPECT_EQ(jogo.times[static_cast<size_t>(clubehumano)].tecnico, humano);
+            const int clube = jogo.tecnicos[static_cast<size_t>(humano)].time;
+            EXPECT_LT(clube, jogo.inicioselecoes());
+            if (clube >= 0) EXPECT_EQ(jogo.times[static_cast<size_t>(clube)].tecnico, humano);
             for (int s : e.selecoeshumanas) EXPECT_EQ(s, -1);
             liberada = true;
         }
