@@ -37,7 +37,9 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
     titulo_ = q(nometorneio(codigo));
     setWindowTitle(titulo_);
     setFixedSize(1000, 680);
-    const QColor cor = corbgr(t.cortexto).isValid() && t.cortexto != t.cor ? corbgr(t.cortexto) : QColor(Qt::white);
+    // The team's text colour where it reads on the dark background, else white.
+    const QColor propria = corbgr(t.cortexto);
+    const QColor cor = propria.isValid() && propria.lightness() >= 128 ? propria : QColor(Qt::white);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(quintaro::titulo(titulo_ + " - " + q(t.nome.utf8()), this), 0, Qt::AlignHCenter);
 
