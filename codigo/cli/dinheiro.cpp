@@ -34,13 +34,21 @@ void ContasHumanos::observa(const Jogo& jogo) {
 void ContasHumanos::imprime(const Jogo& jogo) {
     for (const auto& [c, conta] : contas_) {
         const auto& [caixa, f] = conta;
+        int elenco = 0, validos = 0;
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+            if (jogo.jogadores[i].time != c) continue;
+            ++elenco;
+            validos += jogo.jogadores[i].fimcontrato >= jogo.dataatual;
+        }
         std::printf("   %s: caixa $%s; ingressos %d, patrocínio %d, prêmios %d, vendas %d, empréstimo %d, salários %d, "
                     "compras %d, estádio %d, juros %d, multas %d, saldo %lld; folha %d; contratos renovados %d, "
-                    "expirados %d\n",
+                    "expirados %d; elenco %d, com contrato %d\n",
                     jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(), textodinheiro(caixa).c_str(), f.ingressos,
                     f.patrocinio, f.premios, f.vendas, f.emprestimo, f.salarios, f.compras, f.estadio, f.juros, f.multas,
-                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c]);
+                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], elenco, validos);
     }
+    // A club a human coach left during the season is not reported again next season.
+    contas_.clear();
     renovados_.clear();
     terminados_.clear();
 }

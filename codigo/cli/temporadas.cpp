@@ -1,5 +1,6 @@
 #include "cli/temporadas.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -129,6 +130,26 @@ void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
         std::printf("   maior transferência: %s, %s para %s, $%s\n", nomejogador(jogo, maior->jogador).c_str(),
                     nome(jogo, maior->origem).c_str(), nome(jogo, maior->destino).c_str(),
                     textodinheiro(maior->valor).c_str());
+    // Sales by the seller's country, for the countries whose leagues are played.
+    std::string porpais;
+    for (const liga_& l : jogo.ligas) {
+        int n = 0;
+        for (size_t k = inicio.transferencias; k < jogo.transferencias.size(); ++k) {
+            const transferencia_& t = jogo.transferencias[k];
+            n += t.valor > 0 && jogo.clubereal(t.origem) && jogo.times[static_cast<size_t>(t.origem)].pais == l.pais;
+        }
+        porpais += (porpais.empty() ? "" : ", ") + std::string(nomepais(l.pais)) + " " + std::to_string(n);
+    }
+    int menor = 0, maiorelenco = 0;
+    bool primeiro = true;
+    for (int c = 0; c < jogo.inicioselecoes(); ++c) {
+        const int e = jogo.times[static_cast<size_t>(c)].elenco;
+        if (jogo.times[static_cast<size_t>(c)].divisao < 1) continue;
+        menor = primeiro ? e : std::min(menor, e);
+        maiorelenco = primeiro ? e : std::max(maiorelenco, e);
+        primeiro = false;
+    }
+    std::printf("   vendas por país: %s; elencos nas divisões de %d a %d jogadores\n", porpais.c_str(), menor, maiorelenco);
 }
 
 // The national teams the human coaches led in the season's tournament.

@@ -317,45 +317,53 @@ bool transferenciacomputador(Jogo& jogo, bool brasil) {
     };
     if (brasil && dobrasil.size() < 2) return false;
 
-    int vendedor = -1;
+    // A player of the seller goes to a buyer that can take him; false when none is found.
+    auto vende = [&](int vendedor) {
+        int jogador = -1, posicao = -1;
+        for (int k = 0; k < 250 && jogador < 0; ++k) {
+            const int p = jogo.aleatorio(5);
+            if (clube(jogo, vendedor).numposicao()[p] < 4) continue;
+            jogador = primeirodaposicao(jogo, vendedor, p, 2);
+            posicao = p;
+        }
+        if (jogador < 0) return false;
+
+        const time_& v = clube(jogo, vendedor);
+        const bool europeu = continente(v.pais) == EUROPA;
+        const int nacionalidade = jog(jogo, jogador).nacionalidade;
+        int comprador = -1;
+        for (int k = 0; k < 500 && comprador < 0; ++k) {
+            const int x = sorteia();
+            const time_& t = clube(jogo, x);
+            if (x == vendedor || !computador(jogo, x) || t.disponiveis > 21 || t.divisao <= 0) continue;
+            if (t.nivel < v.nivel - 1 || t.nivel > v.nivel + 3) continue;
+            if (t.numposicao()[posicao] >= MAX_POSICAO[posicao] || t.elenco >= LIMITE_ELENCO) continue;
+            if (europeu && continente(t.pais) != EUROPA && t.pais != nacionalidade) continue;
+            comprador = x;
+        }
+        if (comprador < 0) return false;
+        return transfere(jogo, jogador, comprador, reais(jog(jogo, jogador).passe), true);
+    };
+
+    // The country's first big squad sells first. When nobody can take its player (a top club
+    // has few peers below it), a drawn club sells instead: otherwise that one club would be
+    // picked, and fail, every time and the country's market would stop.
     if (!brasil && !jogo.ligas.empty()) {
+        int vendedor = -1;
         const int l = jogo.aleatorio(static_cast<int>(jogo.ligas.size()));
         for (int c = primeiroclubedopais(jogo, jogo.ligas[static_cast<size_t>(l)].pais); c < fim && vendedor < 0; ++c) {
             const time_& t = clube(jogo, c);
             if (computador(jogo, c) && t.elenco >= 24 && t.disponiveis >= 12 && t.divisao > 0) vendedor = c;
         }
+        if (vendedor >= 0 && vende(vendedor)) return true;
     }
+    int vendedor = -1;
     for (int k = 0; k < 500 && vendedor < 0; ++k) {
         const int x = sorteia();
         const time_& t = clube(jogo, x);
         if (computador(jogo, x) && t.disponiveis > 16 && t.nivel > 6 && t.divisao > 0) vendedor = x;
     }
-    if (vendedor < 0) return false;
-
-    int jogador = -1, posicao = -1;
-    for (int k = 0; k < 250 && jogador < 0; ++k) {
-        const int p = jogo.aleatorio(5);
-        if (clube(jogo, vendedor).numposicao()[p] < 4) continue;
-        jogador = primeirodaposicao(jogo, vendedor, p, 2);
-        posicao = p;
-    }
-    if (jogador < 0) return false;
-
-    const time_& v = clube(jogo, vendedor);
-    const bool europeu = continente(v.pais) == EUROPA;
-    const int nacionalidade = jog(jogo, jogador).nacionalidade;
-    int comprador = -1;
-    for (int k = 0; k < 500 && comprador < 0; ++k) {
-        const int x = sorteia();
-        const time_& t = clube(jogo, x);
-        if (x == vendedor || !computador(jogo, x) || t.disponiveis > 21 || t.divisao <= 0) continue;
-        if (t.nivel < v.nivel - 1 || t.nivel > v.nivel + 3) continue;
-        if (t.numposicao()[posicao] >= MAX_POSICAO[posicao] || t.elenco >= LIMITE_ELENCO) continue;
-        if (europeu && continente(t.pais) != EUROPA && t.pais != nacionalidade) continue;
-        comprador = x;
-    }
-    if (comprador < 0) return false;
-    return transfere(jogo, jogador, comprador, reais(jog(jogo, jogador).passe), true);
+    return vendedor >= 0 && vende(vendedor);
 }
 
 } // namespace

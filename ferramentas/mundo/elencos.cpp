@@ -239,8 +239,24 @@ std::vector<int> niveispais(const Pais& p, int quantos) {
 std::vector<JogadorGerado> elencoclube(const Definicoes& d, const Pais& p, int nivel, Sorteio& s,
                                        std::set<std::string>& usados) {
     static const std::vector<Papel> TITULARES = {GOL, LAT_D, LAT_E, ZAG, ZAG, VOLANTE, ARMADOR, MEIA, MEIA, ATA, ATA};
-    static const std::vector<Papel> RESERVAS = {GOL, GOL, LAT_D, LAT_E, ZAG, ZAG, ZAG, VOLANTE, ARMADOR, MEIA, MEIA, ATA, ATA, ATA};
-    std::vector<JogadorGerado> e = monta(d, p, TITULARES, RESERVAS, s, usados);
+    // Squads of 19 to 24 players with reserves drawn by position, as real clubs have: the
+    // computer clubs buy only while a squad is short and a position below its ceiling, so a
+    // world of identical squads would never trade.
+    const int numreservas = 8 + s.ate(6);
+    std::vector<Papel> reservas = {GOL};
+    int porgrupo[5] = {2, 2, 2, 4, 2};  // goalkeepers, full-backs, centre-backs, midfield, forwards
+    static const int TETO[5] = {3, 5, 5, 9, 6};
+    static const int PESO[5] = {8, 17, 20, 35, 20};
+    while (static_cast<int>(reservas.size()) < numreservas) {
+        int r = s.ate(100), g = 0;
+        while (g < 4 && r >= PESO[g]) r -= PESO[g++];
+        if (porgrupo[g] >= TETO[g]) continue;
+        ++porgrupo[g];
+        static const Papel MEIO[3] = {VOLANTE, ARMADOR, MEIA};
+        const Papel papel = g == 0 ? GOL : g == 1 ? (s.chance(50) ? LAT_D : LAT_E) : g == 2 ? ZAG : g == 3 ? MEIO[s.ate(3)] : ATA;
+        reservas.push_back(papel);
+    }
+    std::vector<JogadorGerado> e = monta(d, p, TITULARES, reservas, s, usados);
 
     // A few foreigners at the stronger clubs, named in their own language.
     int fora = p.estrangeiros.empty() ? 0 : estrangeirosclube(nivel, s);

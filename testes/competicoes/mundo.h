@@ -32,7 +32,7 @@ inline int novoclube(Jogo& jogo, int pais, int nivel, int estado = 0, bool comte
 // A game with its options at their usual values and the given division format.
 inline Jogo novojogo(int formato, int temporada = 1) {
     Jogo jogo;
-    jogo.rng.defineSemente(12345);
+    jogo.rng = Aleatorio(12345);
     jogo.estado.formato = formato;
     jogo.estado.temporada = temporada;
     jogo.estado.diaatual = 1;

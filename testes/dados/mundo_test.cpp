@@ -172,6 +172,7 @@ TEST_F(MundoPadrao, NiveisSeguemAForcaDosClubes) {
 
 TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
     std::set<std::string> nomescurtos;
+    int portamanho[2] = {};  // squads of 22 or more, and of 21 or fewer
     for (const auto& e : catalogo) {
         const arquivoclube_ a = lerclube(PASTA, e.arquivo);
         const timearq_& c = a.cabecalho;
@@ -216,7 +217,9 @@ TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
                 ++titularesporposicao[pos];
             }
         }
-        EXPECT_EQ(ocupadas, 25);
+        EXPECT_GE(ocupadas, 19);
+        EXPECT_LE(ocupadas, 24);
+        ++portamanho[ocupadas <= 21];
         EXPECT_EQ(titulares, 11);
         EXPECT_GE(goleiros, 2);
         // A sensible eleven: one goalkeeper, a back four, the rest in midfield and attack.
@@ -234,6 +237,9 @@ TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
             EXPECT_LE(estrangeiros, 1);
         }
     }
+    // Computer clubs buy only while their squads are short: both kinds must be common.
+    EXPECT_GT(portamanho[0], static_cast<int>(catalogo.size()) / 4);
+    EXPECT_GT(portamanho[1], static_cast<int>(catalogo.size()) / 4);
 }
 
 namespace {

@@ -2,8 +2,6 @@
 // cycle, every competition on, the world checked after every day.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "dados/dinheiro.h"
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
@@ -55,9 +53,7 @@ struct Livro {
     }
 };
 
-// A human club should keep a squad under contract. The automatic coach still lets a
-// 10-club side fall short now and then since the market landed: reported, not fatal,
-// until that is mended.
+// A human club keeps a squad under contract: the automatic coach renews in time.
 void verificacontratos(const Jogo& jogo) {
     for (int k = 0; k < jogo.estado.numhumanos; ++k) {
         const int c = jogo.estado.timeshumanos[k];
@@ -66,9 +62,7 @@ void verificacontratos(const Jogo& jogo) {
         int validos = 0;
         for (size_t i = 1; i < jogo.jogadores.size(); ++i)
             if (jogo.jogadores[i].time == c && jogo.jogadores[i].fimcontrato >= jogo.dataatual) ++validos;
-        if (validos < 16)
-            std::printf("aviso: %s com %d contratos válidos\n", jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(),
-                        validos);
+        ASSERT_GE(validos, 16) << jogo.times[static_cast<size_t>(c)].nome.utf8();
     }
 }
 
@@ -91,7 +85,6 @@ void dezTemporadas(int formato) {
     int temporadas = 0, dias = 0;
     int campeoes[10] = {};
     VigiaMercado mercado;
-    std::set<int> paisescomvendas;
     mercado.comeca(jogo);
     entranojogo(jogo);
     Livro livro;
@@ -116,16 +109,14 @@ void dezTemporadas(int formato) {
             for (const campeao_& k : jogo.campeoes)
                 if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++campeoes[k.tipo];
             ++temporadas;
-            // Players should be sold every season and in every country; the computer market
-            // stalls in this world at the moment, so the soak reports it instead of failing.
-            if (mercado.paisesnatemporada.empty()) std::printf("aviso: temporada %d sem vendas\n", jogo.estado.temporada);
-            paisescomvendas.insert(mercado.paisesnatemporada.begin(), mercado.paisesnatemporada.end());
+            // Players are sold every season in every country played.
+            for (const liga_& l : jogo.ligas)
+                EXPECT_TRUE(mercado.paisesnatemporada.count(l.pais))
+                    << "país " << l.pais << " sem vendas na temporada " << jogo.estado.temporada - 1;
             mercado.novatemporada(jogo);
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "início da temporada " << jogo.estado.temporada;
         }
     }
-    for (const liga_& l : jogo.ligas)
-        if (!paisescomvendas.count(l.pais)) std::printf("aviso: país %d sem vendas em dez temporadas\n", l.pais);
     EXPECT_EQ(temporadas, 10);
     EXPECT_EQ(jogo.estado.temporada, 11);
     int divisoes = 0;

@@ -103,7 +103,7 @@ struct NovoJogo {
     PreparacaoJogo prep;
     PrimeiraTela tela = PrimeiraTela::clube;
     explicit NovoJogo(const std::filesystem::path& pasta, uint32_t semente = 2010) : jogo(pasta) {
-        jogo.rng.defineSemente(semente);
+        jogo.rng = Aleatorio(semente);  // reseeds replay too, not only the first draws
         prep.catalogo = catalogaclubes(pasta);
     }
     // Human k takes the club of file humanos[k]; false when one of them is refused.
