@@ -1,5 +1,6 @@
 // Quintaro 2010: the desktop game.
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <memory>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     quintaro::instalatraducoes();
     const QString pasta = QCoreApplication::applicationDirPath();
     quintaro::Recursos::instancia().carrega(pasta);
+    QApplication::setWindowIcon(QIcon(pasta + "/img/quintaro.png"));
 
     // --capturas PASTA: pictures of the screens, then out.
     const QStringList args = QCoreApplication::arguments();

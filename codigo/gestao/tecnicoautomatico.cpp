@@ -31,12 +31,24 @@ void aposentaveteranos(Jogo& jogo, int clube) {
     }
 }
 
-// Every contract with less than three weeks left is renewed at the player's demand:
-// two years for the young, one for the others, six months for those near the end.
+// The days until the club is seen again: its next fixture, or the whole break when it has none.
+int diasateproximojogo(const Jogo& jogo, int clube) {
+    data proxima = 0;
+    for (const partida_& p : jogo.partidas)
+        if ((p.mandante == clube || p.visitante == clube) && !p.jogado && p.data > jogo.dataatual &&
+            (proxima == 0 || p.data < proxima))
+            proxima = p.data;
+    return proxima > 0 ? static_cast<int>(proxima - jogo.dataatual) : 150;
+}
+
+// Every contract that would run out before the club is next seen, or within three weeks,
+// is renewed at the player's demand: two years for the young, one for the others, six
+// months for those near the end.
 void renovacontratos(Jogo& jogo, int clube) {
+    const int prazo = std::max(21, diasateproximojogo(jogo, clube) + 7);
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const jogador_& j = jogo.jogadores[i];
-        if (j.time != clube || j.emprestimo == 2 || j.fimcontrato - jogo.dataatual >= 21) continue;
+        if (j.time != clube || j.emprestimo == 2 || j.fimcontrato - jogo.dataatual >= prazo) continue;
         const int duracao = j.idade <= 29 ? DOIS_ANOS : j.idade <= 32 ? UM_ANO : SEIS_MESES;
         const int indice = static_cast<int>(i);
         propoecontrato(jogo, indice, exigencia(jogo, indice, duracao), duracao);

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +30,11 @@
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
 #include "interface/telaclube.h"
+#include "interface/rotulohtml.h"
+#include "interface/telacorestime.h"
+#include "interface/telajogostime.h"
+#include "interface/telaopcoes.h"
+#include "interface/telaselenco.h"
 #include "interface/telacontrato.h"
 #include "interface/telafinancas.h"
 #include "interface/telaescalacao.h"
@@ -102,6 +110,60 @@ bool esperaate(F cond, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// The club screen's own small screens and the options, none of them changing the game.
+template <class S>
+void capturaopcoes(Jogo& jogo, TelaClube* clube, S salva) {
+    const int jogador = clube->lista()->rowCount() > 0 ? clube->jogadordalinha(0) : -1;
+    if (jogador > 0) {
+        // The squad menu open over the club screen, drawn into one picture.
+        clube->selecionajogador(jogador);
+        QMenu menu(clube);
+        clube->montamenuelenco(&menu, jogador);
+        const QRect linha = clube->lista()->visualItemRect(clube->lista()->item(0, TelaClube::NOME));
+        menu.popup(clube->lista()->viewport()->mapToGlobal(linha.center()));
+        espera();
+        QPixmap tudo = clube->grab();
+        {
+            QPainter p(&tudo);
+            p.drawPixmap(clube->mapFromGlobal(menu.pos()), menu.grab());
+        }
+        menu.hide();
+        QLabel quadro;
+        quadro.setPixmap(tudo);
+        quadro.resize(tudo.size());
+        salva(&quadro, "04g-clube-menu-elenco");
+        TelaNumero numero(jogo, jogador, clube);
+        numero.show();
+        salva(&numero, "04l-numero");
+        numero.fechar();
+        TelaAposentar aposentar(jogo, jogador, clube);
+        aposentar.show();
+        salva(&aposentar, "04o-aposentar");
+        aposentar.fechar();
+    }
+    TelaOpcoes opcoes(jogo, clube);
+    opcoes.show();
+    const char* abas[3] = {"04h-opcoes-gerais", "04i-opcoes-cores-sons", "04j-opcoes-ligas"};
+    for (int k = 0; k < 3; ++k) {
+        opcoes.secoes()->setCurrentIndex(k);
+        salva(&opcoes, abas[k]);
+    }
+    opcoes.fechar();
+    TelaCores cores(jogo, clube);
+    cores.show();
+    salva(&cores, "04k-cores-lista");
+    cores.fechar();
+    const time_& t = jogo.times.at(static_cast<size_t>(clube->clube()));
+    TelaCoresTime corestime(corbgr(t.cor), corbgr(t.cortexto), clube);
+    corestime.show();
+    salva(&corestime, "04m-cores-time");
+    corestime.fechar();
+    TelaJogosTime jogos(jogo, clube->clube(), clube);
+    jogos.show();
+    salva(&jogos, "04n-jogos-do-time");
+    jogos.fechar();
 }
 
 // The market's screens after a season of trading, over no other screen.
@@ -420,6 +482,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         arb.show();
         salva(&arb, "04a-arbitro");
         arb.fechar();
+        capturaopcoes(*sessao.jogo(), sessao.clube(), salva);
         capturafinancas(*sessao.jogo(), sessao.clube()->clube(),
                         sessao.clube()->lista()->rowCount() > 0 ? sessao.clube()->jogadordalinha(0) : -1, salva);
         emit sessao.clube()->escalarTime();

@@ -34,7 +34,12 @@
 #include "interface/rotulohtml.h"
 #include "interface/telaamistoso.h"
 #include "interface/telaarbitro.h"
-#include "interface/telacores.h"
+#include "interface/telacorestime.h"
+#include "interface/telaopcoes.h"
+#include "interface/telaselenco.h"
+#include "interface/telajogostime.h"
+#include "interface/telafinancas.h"
+#include "gestao/condicao.h"
 #include "interface/telacaixapostal.h"
 #include "interface/telacarreira.h"
 #include "gestao/caixapostal.h"
@@ -148,7 +153,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->verticalHeader()->setDefaultSectionSize(20);
-    const int larguras[NUM_COLUNAS] = {0, 28, 24, 22, 170, 40, 32, 70, 80, 70, 30, 70, 30, 26};
+    const int larguras[NUM_COLUNAS] = {0, 28, 24, 36, 160, 40, 32, 70, 80, 70, 30, 70, 30, 26};
     for (int c = 1; c < NUM_COLUNAS; ++c) lista_->setColumnWidth(c, larguras[c]);
     lista_->setItemDelegateForColumn(ENERGIA, new DelegadoEnergia(corenergia(), this));
     // Only "P", "Salário" and "Passe" re-sort the list.
@@ -189,9 +194,6 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     botoes->addWidget(contrato_, 0, 1);
     botoes->addWidget(aposentar_, 1, 0);
     botoes->addWidget(numero_, 1, 1);
-    // Contracts and retirement open screens of their own, added with their rules.
-    contrato_->hide();
-    aposentar_->hide();
     lj->addStretch();
     lj->addLayout(botoes);
     painel_->addWidget(pjog);
@@ -200,26 +202,23 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     painel_->addWidget(confrontos_);
     direita->addWidget(painel_, 2);
     connect(numero_, &QPushButton::clicked, this, [this] { escolhenumerodialogo(); });
-    // The squad menu: the market's loan items.
+    // The squad menu (right click) on the row under the mouse.
     lista_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lista_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex i = lista_->indexAt(p);
         if (!i.isValid()) return;
+        lista_->selectRow(i.row());
         QMenu menu(this);
-        acoesmercadoelenco(&menu, jogo_, jogadordalinha(i.row()), this, [this] { atualiza(); });
+        montamenuelenco(&menu, jogadordalinha(i.row()));
         if (!menu.isEmpty()) menu.exec(lista_->viewport()->mapToGlobal(p));
     });
     connect(vender_, &QPushButton::clicked, this, [this] {
         if (selecionado_ <= 0) return;
-        if (jogo_.jogadores[static_cast<size_t>(selecionado_)].avenda) {
-            retiradalista(jogo_, selecionado_);
-        } else {
-            TelaVenda venda(jogo_, selecionado_, this);
-            venda.exec();
-        }
-        atualiza();
+        if (jogo_.jogadores[static_cast<size_t>(selecionado_)].avenda) retiralista();
+        else vende();
     });
     connect(contrato_, &QPushButton::clicked, this, [this] { abrecontrato(); });
+    connect(aposentar_, &QPushButton::clicked, this, [this] { aposenta(); });
 
     auto* proximo = new QWidget(this);
     auto* lp = new QGridLayout(proximo);
@@ -233,6 +232,12 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lp->addWidget(advnome_, 0, 1);
     lp->addWidget(competicao_, 1, 1);
     lp->addWidget(local_, 2, 1);
+    // The opponent's crest and name open his squad in the club view.
+    advnome_->setClicavel(true);
+    connect(advnome_, &RotuloHtml::clicado, this, [this] {
+        const int adv = proximojogo(jogo_, clube_).adversario;
+        if (adv >= 0) abreelencoclube(jogo_, adv, this);
+    });
     botaoconfrontos_ = new QPushButton("Histórico confrontos", proximo);
     botaoconfrontos_->setCheckable(true);
     lp->addWidget(botaoconfrontos_, 3, 0, 1, 2);
@@ -270,9 +275,9 @@ void TelaClube::montabarra() {
     QAction* salvar = opcoes->addAction("Salvar jogo");
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
-    QAction* amistosos = opcoes->addAction("Jogos Amistosos");
-    amistosos->setShortcut(Qt::Key_F9);
-    connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
+    QAction* telaopcoes = opcoes->addAction("Opções");
+    telaopcoes->setShortcut(Qt::Key_F3);
+    connect(telaopcoes, &QAction::triggered, this, [this] { abreopcoes(); });
     QAction* sair = opcoes->addAction("Sair do jogo");
     montacarreira(opcoes, sair);
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
@@ -282,12 +287,44 @@ void TelaClube::montabarra() {
     });
     auto* acao = barra_->addAction("Opções");
     acao->setToolTip("Opções");
+    acao->setObjectName("opcoes");
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
     addAction(salvar);
-    addAction(amistosos);
+    addAction(telaopcoes);
     montabarrafinancas();
     montabarracompeticoes();
+    ordenabarra();
+}
+
+void TelaClube::ordenabarra() {
+    // The toolbar reads in one fixed order whichever part of the screen built each entry;
+    // entries not named here keep their place after these.
+    const char* ordem[] = {"opcoes", "tabeladejogos", "financas", "classificacao", "estadio", "vertimes",
+                           "procurar", "rankingtecnicos", "campeoes", "artilheiros", "rankings"};
+    QList<QAction*> acoes = barra_->actions();
+    QList<QAction*> ordenadas;
+    for (const char* nome : ordem)
+        for (QAction* a : acoes)
+            if (a->objectName() == QLatin1String(nome)) ordenadas << a;
+    for (QAction* a : acoes)
+        if (!ordenadas.contains(a)) ordenadas << a;
+    for (QAction* a : acoes) barra_->removeAction(a);
+    barra_->addActions(ordenadas);
+    for (QAction* a : ordenadas)
+        if (QWidget* w = barra_->widgetForAction(a)) w->setObjectName("barra_" + a->objectName());
+}
+
+void TelaClube::abrejogosdotime() {
+    TelaJogosTime tela(jogo_, clube_, this);
+    tela.setFechavel(true);
+    tela.exec();
+}
+
+void TelaClube::abreopcoes() {
+    TelaOpcoes tela(jogo_, this);
+    tela.definerepintalista([this] { preenchelista(); });
+    tela.exec();
 }
 
 void TelaClube::montatopo(QWidget* pai) {
@@ -313,6 +350,13 @@ void TelaClube::montatopo(QWidget* pai) {
     noticias_->setToolTip("Abrir caixa de emails (F7)");
     centro->addWidget(data_);
     centro->addWidget(caixa_);
+    // The cash opens the balance sheet.
+    caixa_->setClicavel(true);
+    caixa_->setToolTip("Finanças do Time");
+    connect(caixa_, &RotuloHtml::clicado, this, [this] {
+        TelaBalanco tela(jogo_, clube_, this);
+        tela.exec();
+    });
     centro->addWidget(botaocaixapostal(pai, noticias_, [this] { abrecaixapostal(); }));
     topo->addLayout(centro, 1);
     auto* confianca = new QFormLayout;
@@ -393,7 +437,10 @@ void TelaClube::preenchelista() {
         else if (j.marcatransferencia) status->setIcon(Recursos::instancia().icone("i_sub"));
         poe(STATUS, status);
         poe(POSICAO, numero(QString(QChar(letraposicao(j.posicao))), chaveordemelenco(j) * 1000 + linha));
+        // Condition: three bookings, a suspension or an injury, each with the star when he is one.
         auto* condicao = new QTableWidgetItem(j.estrela ? "★" : "");
+        const char* sinal = j.cartoes[tipo] >= 3 ? "i_ca" : j.suspensao[tipo] > 0 ? "i_cv" : machucado ? "i_ct" : nullptr;
+        if (sinal) condicao->setIcon(Recursos::instancia().icone(sinal));
         poe(CONDICAO, condicao);
         auto* nome = new QTableWidgetItem(q(j.nome.utf8()));
         nome->setToolTip(q(dicacontrato(jogo_, i)));
@@ -519,38 +566,63 @@ QString TelaClube::textoconfrontos() const { return confrontos_->textoSimples();
 
 void TelaClube::escolhenumerodialogo() {
     if (selecionado_ <= 0) return;
-    const jogador_& j = jogo_.jogadores[static_cast<size_t>(selecionado_)];
-    QDialog d(this);
-    d.setWindowTitle("Escolher número");
-    auto* l = new QFormLayout(&d);
-    auto* quem = new QLabel(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), &d);
-    quem->setTextFormat(Qt::PlainText);
-    l->addRow(quem);
-    auto* numeros = new QComboBox(&d);
-    numeros->setObjectName("numero");
-    numeros->addItem("Sem número");
-    for (int n = 1; n <= 28; ++n) {
-        QString dono;
-        for (size_t i = 1; i < jogo_.jogadores.size(); ++i)
-            if (jogo_.jogadores[i].time == clube_ && jogo_.jogadores[i].camisa == n) dono = q(jogo_.jogadores[i].nome.utf8());
-        numeros->addItem(QString::number(n) + " - " + dono);
-    }
-    numeros->setCurrentIndex(std::clamp(j.camisa, 0, 28));
-    l->addRow("Número:", numeros);
-    auto* bb = new QDialogButtonBox(&d);
-    bb->addButton("OK", QDialogButtonBox::AcceptRole);
-    bb->addButton("Cancelar", QDialogButtonBox::RejectRole);
-    connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    l->addRow(bb);
-    if (d.exec() != QDialog::Accepted) return;
-    escolhenumero(jogo_, selecionado_, numeros->currentIndex());
+    TelaNumero tela(jogo_, selecionado_, this);
+    if (tela.exec() != QDialog::Accepted) return;
+    escolhenumero(jogo_, selecionado_, tela.numeros()->currentIndex());
     preenchelista();
+    mostrajogador();
+}
+
+void TelaClube::vende() {
+    if (selecionado_ <= 0 || !podevender(jogo_, selecionado_)) return;
+    TelaVenda venda(jogo_, selecionado_, this);
+    venda.exec();
+    atualiza();
+}
+
+void TelaClube::retiralista() {
+    if (selecionado_ <= 0 || !jogo_.jogadores[static_cast<size_t>(selecionado_)].avenda) return;
+    retiradalista(jogo_, selecionado_);
+    atualiza();
+}
+
+void TelaClube::aposenta() {
+    if (selecionado_ <= 0 || !podeaposentar(jogo_, selecionado_)) return;
+    const size_t antes = jogo_.jogadores.size();
+    if (!aposentajogador(jogo_, selecionado_)) return;
+    // The youth player takes the retired one's row.
+    if (jogo_.jogadores.size() > antes) selecionado_ = static_cast<int>(jogo_.jogadores.size()) - 1;
+    atualiza();
+}
+
+void TelaClube::montamenuelenco(QMenu* menu, int jogador) {
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo_.jogadores.size() ||
+        jogo_.jogadores[static_cast<size_t>(jogador)].time != clube_)
+        return;
+    if (jogador != selecionado_) selecionajogador(jogador);
+    const jogador_& j = jogo_.jogadores[static_cast<size_t>(jogador)];
+    QAction* vender = menu->addAction("Vender jogador");
+    vender->setEnabled(!j.avenda && podevender(jogo_, jogador));
+    connect(vender, &QAction::triggered, this, [this] { vende(); });
+    QAction* contrato = menu->addAction("Propor contrato");
+    contrato->setEnabled(podeproporcontrato(jogo_, jogador) && contrato_->isEnabled());
+    connect(contrato, &QAction::triggered, this, [this] { abrecontrato(); });
+    QAction* aposentar = menu->addAction("Aposentar jogador");
+    aposentar->setEnabled(podeaposentar(jogo_, jogador));
+    connect(aposentar, &QAction::triggered, this, [this] { aposenta(); });
+    if (j.avenda) connect(menu->addAction("Retirar da lista de venda"), &QAction::triggered, this, [this] { retiralista(); });
+    connect(menu->addAction("Escolher número"), &QAction::triggered, this, [this] { escolhenumerodialogo(); });
+    menu->addSeparator();
+    acoesmercadoelenco(menu, jogo_, jogador, this, [this] { atualiza(); });
+    // Buying back a player held on loan needs his asking price in the cash.
+    for (QAction* a : menu->actions())
+        if (a->text() == "Comprar jogador")
+            a->setEnabled(jogo_.times[static_cast<size_t>(clube_)].caixa >= j.precopedido);
 }
 
 void TelaClube::corestime() {
     time_& t = jogo_.times.at(static_cast<size_t>(clube_));
-    TelaCores tela(corbgr(t.cor), corbgr(t.cortexto), this);
+    TelaCoresTime tela(corbgr(t.cor), corbgr(t.cortexto), this);
     if (tela.exec() != QDialog::Accepted) return;
     auto bgr = [](const QColor& c) { return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16)); };
     const int32_t cor = bgr(tela.principal()), texto = bgr(tela.secundaria());
@@ -624,18 +696,22 @@ void TelaClube::paintEvent(QPaintEvent*) {
 }
 
 void TelaClube::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F2) {
-        salvar();
-        return;
-    }
     if (e->key() == Qt::Key_F7) {
         abrecaixapostal();
         return;
     }
-    if (e->key() == Qt::Key_F9) {
-        abreamistosos();
-        return;
+    // A key reaching the screen itself (no shortcut took it first) runs the entry that owns it.
+    const QKeySequence tecla(e->keyCombination());
+    QList<QAction*> acoes = actions();
+    for (QAction* a : barra_->actions()) {
+        acoes << a;
+        if (a->menu()) acoes << a->menu()->actions();
     }
+    for (QAction* a : acoes)
+        if (a->isEnabled() && a->shortcuts().contains(tecla)) {
+            a->trigger();
+            return;
+        }
     TelaBase::keyPressEvent(e);
 }
 

@@ -60,6 +60,15 @@ public:
     void abrecaixapostal();
     QString textonoticias() const;
 
+    // "Opções" (F3).
+    void abreopcoes();
+    // "Jogos do seu time" (F4, Ctrl+J).
+    void abrejogosdotime();
+    // The toolbar, its entries named ("opcoes", "tabeladejogos", "financas", ...).
+    QToolBar* barra() const { return barra_; }
+    // The squad menu (right click) of a player, as it would open.
+    void montamenuelenco(QMenu* menu, int jogador);
+
 signals:
     void escalarTime();
     void sairDoJogo();
@@ -84,10 +93,16 @@ private:
     void mostraproximo();
     void mostraconfrontos(bool mostrar);
     void escolhenumerodialogo();
+    // The player actions shared by the buttons and the squad menu.
+    void vende();
+    void retiralista();
+    void aposenta();
     QColor corenergia() const;
     void salvar();
     // "Jogos Amistosos" (F9): the friendly screen of the coach in turn.
     void abreamistosos();
+    // The toolbar's entries in the order the player knows them.
+    void ordenabarra();
 
     Jogo& jogo_;
     int clube_;

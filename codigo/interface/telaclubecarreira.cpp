@@ -68,6 +68,7 @@ void TelaClube::montacarreira(QMenu* opcoes, QAction* antesde) {
     connect(contratacoes, &QAction::triggered, this, [this] { abretela(new TelaContratacoesTecnicos(jogo_, this)); });
     auto* acao = barra_->addAction("Ranking de técnicos");
     acao->setToolTip("Ranking de técnicos");
+    acao->setObjectName("rankingtecnicos");
     acao->setMenu(tecnicos);
     connect(acao, &QAction::triggered, this, [tecnicos] { tecnicos->exec(QCursor::pos()); });
 }

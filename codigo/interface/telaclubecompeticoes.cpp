@@ -23,6 +23,10 @@ void TelaClube::montabarracompeticoes() {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
 
     auto* jogos = new QMenu(this);
+    QAction* dotime = jogos->addAction("Jogos do seu time");
+    dotime->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
+    connect(dotime, &QAction::triggered, this, [this] { abrejogosdotime(); });
+    addAction(dotime);
     QAction* tabela = jogos->addAction("Tabela de jogos");
     tabela->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(tabela, &QAction::triggered, this, [this] { abrerodadas(jogo_, this); });
@@ -52,6 +56,11 @@ void TelaClube::montabarracompeticoes() {
     selecoes->setVisible(torneio != 0 && e.faseselecoes >= 1);
     connect(selecoes, &QAction::triggered, this, [this] { abreselecoes(jogo_, this); });
 
+    QAction* amistosos = jogos->addAction("Jogos Amistosos");
+    amistosos->setShortcut(Qt::Key_F9);
+    connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
+    addAction(amistosos);
+
     auto* acaojogos = barra_->addAction("Tabela de jogos");
     acaojogos->setToolTip("Tabela de jogos");
     acaojogos->setObjectName("tabeladejogos");
@@ -65,14 +74,31 @@ void TelaClube::montabarracompeticoes() {
     connect(classificacao, &QAction::triggered, this, [this] { abreclassificacao(jogo_, jogo_.estado.competicaoatual, this); });
     addAction(classificacao);
 
-    auto* mercado = new QMenu(this);
-    connect(mercado->addAction("Procurar"), &QAction::triggered, this, [this] { abreprocurar(jogo_, this); });
-    connect(mercado->addAction("Últimas transferências"), &QAction::triggered, this,
+    auto* todos = barra_->addAction("Ver todos os times");
+    todos->setToolTip("Ver todos os times");
+    todos->setObjectName("vertimes");
+    connect(todos, &QAction::triggered, this, [this] { abreelencoclube(jogo_, clube_, this); });
+    // F8: the club view from the first club of the world.
+    auto* primeiro = new QAction(this);
+    primeiro->setShortcut(Qt::Key_F8);
+    connect(primeiro, &QAction::triggered, this, [this] {
+        if (jogo_.times.size() > 1) abreelencoclube(jogo_, 1, this);
+    });
+    addAction(primeiro);
+
+    auto* procurar = barra_->addAction("Procurar jogador");
+    procurar->setToolTip("Procurar jogador");
+    procurar->setObjectName("procurar");
+    connect(procurar, &QAction::triggered, this, [this] { abreprocurar(jogo_, this); });
+
+    auto* rankings = new QMenu(this);
+    connect(rankings->addAction("Transferências de Jogadores"), &QAction::triggered, this,
             [this] { abretransferencias(jogo_, this); });
-    auto* acaomercado = barra_->addAction("Mercado");
-    acaomercado->setObjectName("mercado");
-    acaomercado->setMenu(mercado);
-    connect(acaomercado, &QAction::triggered, this, [mercado] { mercado->exec(QCursor::pos()); });
+    auto* acaorankings = barra_->addAction("Rankings");
+    acaorankings->setToolTip("Rankings");
+    acaorankings->setObjectName("rankings");
+    acaorankings->setMenu(rankings);
+    connect(acaorankings, &QAction::triggered, this, [rankings] { rankings->exec(QCursor::pos()); });
 }
 
 } // namespace quintaro

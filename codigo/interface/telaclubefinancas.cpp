@@ -29,11 +29,13 @@ void TelaClube::montabarrafinancas() {
     });
     auto* financas = barra_->addAction("Finanças");
     financas->setToolTip("Finanças");
+    financas->setObjectName("financas");
     financas->setMenu(menu);
     connect(financas, &QAction::triggered, this, [menu] { menu->exec(QCursor::pos()); });
 
     auto* estadio = barra_->addAction("Estádio");
     estadio->setToolTip("Estádio");
+    estadio->setObjectName("estadio");
     estadio->setShortcut(Qt::Key_F6);
     connect(estadio, &QAction::triggered, this, [this] {
         TelaEstadio tela(jogo_, clube_, this);

@@ -1,5 +1,6 @@
 #include "interface/telasqt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@
 #include "interface/telaconvocacao.h"
 #include "interface/recursos.h"
 #include "interface/telarodada.h"
+#include "interface/telaselenco.h"
 #include "interface/telasubstituto.h"
 #include "interface/telatatica.h"
 
@@ -195,6 +197,12 @@ std::optional<int> TelasQt::escolhesubstituto(Jogo& jogo, int jogador, int clube
     TelaSubstituto t(jogo, jogador, clube, rodada_ ? static_cast<QWidget*>(rodada_.data()) : pai_);
     t.exec();
     return t.escolhido();
+}
+
+std::optional<std::pair<std::string, int>> TelasQt::aposentadoria(Jogo& jogo, int jogador) {
+    TelaAposentar t(jogo, jogador, QApplication::activeWindow() ? QApplication::activeWindow() : pai_);
+    t.exec();
+    return t.pedido();
 }
 
 } // namespace quintaro

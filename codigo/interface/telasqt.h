@@ -66,6 +66,9 @@ public:
     // Called with the auction screen as it opens (tests and captures watch it).
     void defineaoabrirleilao(std::function<void(TelaLeilao*)> f) { aoabrirleilao_ = std::move(f); }
 
+    // "aposentar": the name and position of the youth player promoted in the retiring one's place.
+    std::optional<std::pair<std::string, int>> aposentadoria(Jogo& jogo, int jogador) override;
+
 private:
     QWidget* pai_;
     std::function<void(TelaBase*)> aoabrirpenaltis_;

@@ -738,4 +738,57 @@ void desenhainicio(const fs::path& jpg) {
     salva(img, jpg, "JPEG", 90);
 }
 
+void desenhaicone(const fs::path& png) {
+    // The desktop icon: a ball on a striped pitch in a rounded square, readable from 16 to 256 pixels.
+    const int L = 256;
+    QImage img(L, L, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath quadro;
+    quadro.addRoundedRect(QRectF(8, 8, L - 16, L - 16), 44, 44);
+    p.setClipPath(quadro);
+    for (int k = 0; k < 8; ++k) p.fillRect(QRectF(8, 8 + k * 30, L - 16, 30), k % 2 ? QColor(34, 120, 52) : QColor(44, 142, 64));
+    p.setPen(QPen(QColor(235, 245, 235, 170), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(L / 2.0, L / 2.0), 92, 92);
+    p.setClipping(false);
+    p.setPen(QPen(QColor(10, 40, 18), 6));
+    p.drawPath(quadro);
+    // The ball: white with a black pentagon in the middle and five around it.
+    const QPointF c(L / 2.0, L / 2.0);
+    const double r = 70;
+    QRadialGradient luz(c - QPointF(24, 24), r * 1.6);
+    luz.setColorAt(0, Qt::white);
+    luz.setColorAt(1, QColor(200, 205, 210));
+    p.setPen(QPen(QColor(20, 20, 20), 4));
+    p.setBrush(luz);
+    p.drawEllipse(c, r, r);
+    auto pentagono = [&](QPointF centro, double raio, double giro) {
+        QPolygonF f;
+        for (int k = 0; k < 5; ++k) {
+            const double a = giro + k * 2 * M_PI / 5;
+            f << centro + QPointF(raio * std::cos(a), raio * std::sin(a));
+        }
+        return f;
+    };
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawPolygon(pentagono(c, 24, -M_PI / 2));
+    p.save();
+    p.setClipRegion(QRegion(QRect(int(c.x() - r + 2), int(c.y() - r + 2), int(2 * r - 4), int(2 * r - 4)), QRegion::Ellipse));
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + M_PI / 5 + k * 2 * M_PI / 5;
+        p.drawPolygon(pentagono(c + QPointF(64 * std::cos(a), 64 * std::sin(a)), 20, a));
+    }
+    p.restore();
+    p.setPen(QPen(QColor(20, 20, 20), 3));
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5, b = -M_PI / 2 + M_PI / 5 + k * 2 * M_PI / 5;
+        p.drawLine(c + QPointF(24 * std::cos(a), 24 * std::sin(a)), c + QPointF(46 * std::cos(b - M_PI / 5), 46 * std::sin(b - M_PI / 5)));
+    }
+    p.end();
+    salva(img, png, "PNG");
+}
+
 } // namespace mundo

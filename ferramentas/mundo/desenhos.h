@@ -26,5 +26,7 @@ void desenhanullescudo(const std::filesystem::path& gif);
 void desenhafundo(const std::filesystem::path& jpg);      // tiles seamlessly
 void desenhafundoeditor(const std::filesystem::path& bmp);
 void desenhainicio(const std::filesystem::path& jpg);
+// The desktop icon (256x256 PNG with transparency).
+void desenhaicone(const std::filesystem::path& png);
 
 } // namespace mundo

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         desenhafundo(saida / "img" / "f01.jpg");
         desenhafundoeditor(saida / "img" / "f02.bmp");
         desenhainicio(saida / "img" / "tinicio.jpg");
-        for (const char* p : {"img/f01.jpg", "img/f02.bmp", "img/tinicio.jpg"}) r.arquivos.push_back(p);
+        desenhaicone(saida / "img" / "quintaro.png");
+        for (const char* p : {"img/f01.jpg", "img/f02.bmp", "img/tinicio.jpg", "img/quintaro.png"}) r.arquivos.push_back(p);
         for (const fs::path& p : gerasons(saida / "sons")) r.arquivos.push_back(p);
         gravalista(saida, r.arquivos);
 

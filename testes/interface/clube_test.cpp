@@ -11,7 +11,7 @@
 #include "dados/vocabulario.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
-#include "interface/telacores.h"
+#include "interface/telacorestime.h"
 
 using namespace quintaro;
 using quintaro::teste::PastaTemporaria;
@@ -121,7 +121,7 @@ TEST(TelaClube, CoresDoTime) {
         const QColor principal(200, 30, 30), secundaria(250, 240, 10);
         bool aberta = false;
         QTimer::singleShot(0, [&] {
-            auto* c = qobject_cast<TelaCores*>(QApplication::activeModalWidget());
+            auto* c = qobject_cast<TelaCoresTime*>(QApplication::activeModalWidget());
             ASSERT_NE(c, nullptr);
             aberta = true;
             EXPECT_EQ(c->principal(), corbgr(0x00204080));

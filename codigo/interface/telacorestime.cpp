@@ -1,4 +1,4 @@
-#include "interface/telacores.h"
+#include "interface/telacorestime.h"
 
 #include <QColorDialog>
 #include <QFormLayout>
@@ -10,7 +10,7 @@
 
 namespace quintaro {
 
-TelaCores::TelaCores(const QColor& principal, const QColor& secundaria, QWidget* pai)
+TelaCoresTime::TelaCoresTime(const QColor& principal, const QColor& secundaria, QWidget* pai)
     : TelaBase(pai), cores_{principal, secundaria} {
     setWindowTitle("Cores do time");
     setFechavel(true);
@@ -38,7 +38,7 @@ TelaCores::TelaCores(const QColor& principal, const QColor& secundaria, QWidget*
     connect(cancelar_, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
 }
 
-void TelaCores::escolhe(int i) {
+void TelaCoresTime::escolhe(int i) {
     const QString titulo = i == 0 ? "Cor principal:" : "Cor secundária:";
     const QColor c = escolha_ ? escolha_(cores_[i], titulo) : QColorDialog::getColor(cores_[i], this, titulo);
     if (!c.isValid()) return;
@@ -46,7 +46,7 @@ void TelaCores::escolhe(int i) {
     pinta(i);
 }
 
-void TelaCores::pinta(int i) {
+void TelaCoresTime::pinta(int i) {
     amostras_[i]->setStyleSheet(
         QString("QPushButton{background:%1;border:2px solid #202020;border-radius:3px;}").arg(cores_[i].name()));
 }

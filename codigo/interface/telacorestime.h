@@ -10,10 +10,10 @@ class QPushButton;
 
 namespace quintaro {
 
-class TelaCores : public TelaBase {
+class TelaCoresTime : public TelaBase {
     Q_OBJECT
 public:
-    TelaCores(const QColor& principal, const QColor& secundaria, QWidget* pai = nullptr);
+    TelaCoresTime(const QColor& principal, const QColor& secundaria, QWidget* pai = nullptr);
 
     QColor principal() const { return cores_[0]; }
     QColor secundaria() const { return cores_[1]; }
