@@ -35,17 +35,34 @@ void ContasHumanos::imprime(const Jogo& jogo) {
     for (const auto& [c, conta] : contas_) {
         const auto& [caixa, f] = conta;
         int elenco = 0, validos = 0;
+        // Ages and strengths beside those of the computer clubs of the same division.
+        const int divisao = jogo.times[static_cast<size_t>(c)].divisao;
+        const int pais = jogo.times[static_cast<size_t>(c)].pais;
+        double idade = 0, forca = 0, idadediv = 0, forcadiv = 0;
+        int nodiv = 0;
         for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-            if (jogo.jogadores[i].time != c) continue;
-            ++elenco;
-            validos += jogo.jogadores[i].fimcontrato >= jogo.dataatual;
+            const jogador_& j = jogo.jogadores[i];
+            if (j.time == c) {
+                ++elenco;
+                validos += j.fimcontrato >= jogo.dataatual;
+                idade += j.idade;
+                forca += j.forca;
+            } else if (jogo.clubereal(j.time) && !jogo.times[static_cast<size_t>(j.time)].humano &&
+                       jogo.times[static_cast<size_t>(j.time)].divisao == divisao &&
+                       jogo.times[static_cast<size_t>(j.time)].pais == pais) {
+                ++nodiv;
+                idadediv += j.idade;
+                forcadiv += j.forca;
+            }
         }
+        const double n = elenco > 0 ? elenco : 1, ndiv = nodiv > 0 ? nodiv : 1;
         std::printf("   %s: caixa $%s; ingressos %d, patrocínio %d, prêmios %d, vendas %d, empréstimo %d, salários %d, "
                     "compras %d, estádio %d, juros %d, multas %d, saldo %lld; folha %d; contratos renovados %d, "
-                    "expirados %d; elenco %d, com contrato %d\n",
+                    "expirados %d; elenco %d, com contrato %d; idade %.1f (divisão %.1f), força %.1f (divisão %.1f)\n",
                     jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(), textodinheiro(caixa).c_str(), f.ingressos,
                     f.patrocinio, f.premios, f.vendas, f.emprestimo, f.salarios, f.compras, f.estadio, f.juros, f.multas,
-                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], elenco, validos);
+                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], elenco, validos, idade / n, idadediv / ndiv,
+                    forca / n, forcadiv / ndiv);
     }
     // A club a human coach left during the season is not reported again next season.
     contas_.clear();

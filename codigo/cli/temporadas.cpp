@@ -8,6 +8,7 @@
 
 #include "cli/dinheiro.h"
 #include "competicoes/historico.h"
+#include "competicoes/rankings.h"
 #include "competicoes/selecoes.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
@@ -183,6 +184,34 @@ struct SelecoesHumanas {
         vistas.clear();
     }
 };
+// A name padded to `largura` letters (UTF-8 counted by characters, not bytes), for columns.
+std::string coluna(const std::string& nome, size_t largura) {
+    size_t letras = 0;
+    for (unsigned char c : nome) letras += (c & 0xC0) != 0x80;
+    return letras >= largura ? nome : nome + std::string(largura - letras, ' ');
+}
+
+// The first league's clubs by the points of their titles and placings, and by their
+// all-time points, ten of each.
+void imprimerankings(const Jogo& jogo) {
+    if (jogo.ligas.empty()) return;
+    const int pais = jogo.ligas[0].pais;
+    std::printf("== Ranking por Colocação: %s\n", std::string(nomepais(pais)).c_str());
+    const std::vector<LinhaRankingClube> colocacao = rankingcolocacao(jogo, pais);
+    for (size_t k = 0; k < colocacao.size() && k < 10; ++k) {
+        const LinhaRankingClube& l = colocacao[k];
+        std::printf("%2zu. %s %4d pts (Nacional %d, Estadual %d, Copa %d, Libertadores %d, Sul-Americana %d, Mundial %d)\n",
+                    k + 1, coluna(nome(jogo, l.time), 25).c_str(), l.total, l.pontos[0], l.pontos[2], l.pontos[1], l.pontos[3],
+                    l.pontos[5], l.pontos[4]);
+    }
+    std::printf("== Ranking por pontos corridos: %s  Legenda: (PG/GP/GC)\n", std::string(nomepais(pais)).c_str());
+    const std::vector<LinhaPontosCorridos> corridos = rankingpontoscorridos(jogo, pais);
+    for (size_t k = 0; k < corridos.size() && k < 10; ++k) {
+        const LinhaPontosCorridos& l = corridos[k];
+        std::printf("%2zu. %s %s\n", k + 1, coluna(nome(jogo, l.time), 25).c_str(),
+                    textopontoscorridos(l.pontos, l.golspro, l.golscontra).c_str());
+    }
+}
 
 } // namespace
 
@@ -219,6 +248,7 @@ int jogatemporadas(Jogo& jogo, int n) {
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;
+        if (feitas == n) imprimerankings(jogo);
         if (feitas < n) {
             mercado.marca(jogo);
             continuartemporada(jogo);

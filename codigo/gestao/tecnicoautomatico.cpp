@@ -5,6 +5,7 @@
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
 #include "gestao/financas.h"
+#include "gestao/mercado.h"
 #include "gestao/painelclube.h"
 #include "utils/numeros.h"
 
@@ -65,12 +66,65 @@ void cuidadocaixa(Jogo& jogo, int clube) {
         pagaemprestimo(jogo, clube);
 }
 
+// Now and then the coach strengthens his weakest line: he offers for a younger, clearly
+// stronger player of a computer club, paying what that club accepts, out of the cash he can
+// spare beyond two months of wages, and accepts the raise the player asks.
+void reforcaelenco(Jogo& jogo, int clube) {
+    const time_& t = jogo.times[static_cast<size_t>(clube)];
+    if (t.elenco >= 25 || jogo.aleatorio(4) != 0) return;
+    const int64_t reserva = std::max<int64_t>(2000000, 8 * int64_t{contadoclube(jogo, clube).folhasemanal});
+    const int64_t verba = (reais(t.caixa) - reserva) / 2;
+    if (verba <= 0) return;
+
+    // The weakest of the regulars by position (1 goalkeeper, 2 full-backs, 2 centre-backs,
+    // 4 midfielders, 2 forwards); a position without enough players counts as strength 0.
+    static const int TITULARES[5] = {1, 2, 2, 4, 2};
+    std::vector<int> forcas[5];
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const jogador_& j = jogo.jogadores[i];
+        if (j.time == clube && j.posicao >= 0 && j.posicao < 5) forcas[j.posicao].push_back(j.forca);
+    }
+    int posicao = 0, piso = 1000;
+    for (int p = 0; p < 5; ++p) {
+        std::vector<int>& f = forcas[p];
+        std::sort(f.begin(), f.end(), std::greater<int>());
+        const int pior = static_cast<int>(f.size()) >= TITULARES[p] ? f[static_cast<size_t>(TITULARES[p] - 1)] : 0;
+        if (pior < piso) {
+            piso = pior;
+            posicao = p;
+        }
+    }
+
+    int alvo = -1;
+    int64_t preco = 0;
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const jogador_& j = jogo.jogadores[i];
+        if (j.posicao != posicao || j.emprestimo != 0 || j.idade > 29 || j.forca < piso + 8) continue;
+        if (!jogo.clubereal(j.time) || jogo.times[static_cast<size_t>(j.time)].humano) continue;
+        if (alvo >= 0 && j.forca <= jogo.jogadores[static_cast<size_t>(alvo)].forca) continue;
+        const int64_t passe = reais(j.passe);
+        for (int decimos : {13, 16, 20, 25}) {
+            const int64_t valor = passe * decimos / 10;
+            bool repoe;
+            if (valor > 0 && valor <= verba && aceitaoferta(jogo, static_cast<int>(i), valor, repoe)) {
+                alvo = static_cast<int>(i);
+                preco = valor;
+                break;
+            }
+        }
+    }
+    if (alvo < 0) return;
+    Negociacao n = oferta(jogo, alvo, clube, preco);
+    if (n.desfecho == Desfecho::aumento) aceitaaumento(jogo, n);
+}
+
 } // namespace
 
 void administrasemtela(Jogo& jogo, int clube) {
     if (!jogo.clubereal(clube) || !jogo.times[static_cast<size_t>(clube)].humano) return;
     aposentaveteranos(jogo, clube);
     renovacontratos(jogo, clube);
+    reforcaelenco(jogo, clube);
     cuidadocaixa(jogo, clube);
 }
 

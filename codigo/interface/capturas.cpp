@@ -32,7 +32,6 @@
 #include "interface/telaclube.h"
 #include "interface/rotulohtml.h"
 #include "interface/telacorestime.h"
-#include "interface/telajogostime.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
 #include "interface/telacontrato.h"
@@ -44,6 +43,9 @@
 #include "interface/telachave.h"
 #include "interface/telaclassificacao.h"
 #include "interface/telafimtemporada.h"
+#include "interface/telagraficos.h"
+#include "interface/telahistorico.h"
+#include "competicoes/series.h"
 #include "interface/telainicio.h"
 #include "interface/telaposrodada.h"
 #include "interface/telapenalti.h"
@@ -397,6 +399,85 @@ void capturacarreira(Jogo& jogo, S salva) {
         t.fechar();
     }
 }
+// The history screens and charts, two more seasons on (three in all) and a few match days
+// into the next, so that every table and chart has something to show.
+template <class S>
+void capturahistorico(Jogo& jogo, S salva) {
+    int temporadas = 0, dias = 0;
+    // Into the next season until its league has played a few rounds.
+    auto jogando = [&] { return jogo.estado.turnoliga == 1 && jogo.estado.rodadaliga < 7; };
+    for (int passos = 0; passos < 400000 && (temporadas < 2 || dias < 12 || jogando()); ++passos) {
+        avancasemtela(jogo);
+        if (jogo.ciclo.etapa == Etapa::fimtemporada) ++temporadas;
+        else if (jogo.ciclo.etapa == Etapa::posrodada && temporadas == 2) ++dias;
+    }
+    const int clube = jogo.estado.timeshumanos[0];
+    if (!jogo.clubereal(clube)) return;
+    jogo.estado.timeatual = clube;
+    auto mostra = [&](TelaBase* t, const char* nome) {
+        t->show();
+        salva(t, nome);
+        t->fechar();
+    };
+    {
+        TelaRetrospecto t(jogo, clube);
+        mostra(&t, "40-retrospecto");
+    }
+    {
+        TelaJogosTime t(jogo, clube);
+        mostra(&t, "41-jogos-do-time");
+    }
+    {
+        int rival = -1;
+        for (size_t c = 0; c < jogo.times.size() && rival < 0; ++c)
+            if (static_cast<int>(c) != clube && historicoconfrontos(jogo, clube, static_cast<int>(c)).jogos.size() > 3) rival = static_cast<int>(c);
+        TelaConfrontos t(jogo, clube, rival >= 0 ? rival : clube);
+        mostra(&t, "42-confrontos");
+    }
+    int jogador = -1;
+    // A player with several seasons kept and this season's ratings.
+    for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j)
+        if (jogo.jogadores[j].time == clube && jogo.jogadores[j].gols > 1 &&
+            notasdojogador(jogo, static_cast<int>(j)).size() >= 4 && temporadasdojogador(jogo, static_cast<int>(j)).size() >= 3)
+            jogador = static_cast<int>(j);
+    if (jogador > 0) {
+        TelaHistoricoJogador t(jogo, jogador);
+        mostra(&t, "43-historico-jogador");
+    }
+    {
+        TelaCampeoes t(jogo);
+        mostra(&t, "44-galeria-de-trofeus");
+    }
+    {
+        TelaArtilheiros t(jogo);
+        mostra(&t, "45-artilheiros");
+    }
+    {
+        TelaRankingClubes t(jogo);
+        t.show();
+        salva(&t, "46-ranking-colocacao");
+        t.abas()->setCurrentIndex(1);
+        salva(&t, "47-ranking-pontos-corridos");
+        t.fechar();
+    }
+    {
+        TelaRankingTecnicos t(jogo);
+        mostra(&t, "48-ranking-tecnicos");
+    }
+    {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::rodadas, clube);
+        mostra(&t, "49-grafico-posicao-por-rodada");
+    }
+    {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::temporadas, clube);
+        mostra(&t, "50-grafico-temporadas");
+    }
+    if (jogador > 0) {
+        TelaGrafico t(jogo, TelaGrafico::Tipo::jogador, jogador);
+        mostra(&t, "51-grafico-jogador");
+    }
+}
+
 } // namespace
 
 int capturatelas(const QString& pastajogo, const QString& destino) {
@@ -617,6 +698,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
             salva(&fim, "17-fim-de-temporada");
             fim.hide();
             capturamercado(*jogo, salva);
+            capturahistorico(*jogo, salva);
         } else {
             ++falhas;
         }

@@ -37,7 +37,7 @@
 #include "interface/telacorestime.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
-#include "interface/telajogostime.h"
+#include "interface/telahistorico.h"
 #include "interface/telafinancas.h"
 #include "gestao/condicao.h"
 #include "interface/telacaixapostal.h"
@@ -267,6 +267,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     geral->addLayout(meio, 1);
     aviso_ = rotulo(this, texto, 14, true);
     aviso_->hide();
+    ligahistorico();
     atualiza();
 }
 
@@ -294,6 +295,7 @@ void TelaClube::montabarra() {
     addAction(telaopcoes);
     montabarrafinancas();
     montabarracompeticoes();
+    montabarrahistorico();
     ordenabarra();
 }
 
@@ -612,6 +614,7 @@ void TelaClube::montamenuelenco(QMenu* menu, int jogador) {
     connect(aposentar, &QAction::triggered, this, [this] { aposenta(); });
     if (j.avenda) connect(menu->addAction("Retirar da lista de venda"), &QAction::triggered, this, [this] { retiralista(); });
     connect(menu->addAction("Escolher número"), &QAction::triggered, this, [this] { escolhenumerodialogo(); });
+    menuhistorico(menu, jogador);
     menu->addSeparator();
     acoesmercadoelenco(menu, jogo_, jogador, this, [this] { atualiza(); });
     // Buying back a player held on loan needs his asking price in the cash.

@@ -87,6 +87,12 @@ private:
     void montabarracompeticoes();
     // Toolbar entries of the money: balance sheet, bank loan, stadium; and the contract screen.
     void montabarrafinancas();
+    // Toolbar entries of the history: the club's fixtures, champions, top scorers, rankings.
+    void montabarrahistorico();
+    // "Histórico do Jogador" in the squad menu.
+    void menuhistorico(QMenu* menu, int jogador);
+    // The coach's name and a squad row's double click into the history, once both exist.
+    void ligahistorico();
     void abrecontrato();
     void preenchelista();
     void mostrajogador();

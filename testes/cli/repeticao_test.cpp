@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apoio.h"
+#include "competicoes/rankings.h"
 #include "dados/jogosalvo.h"
 #include "dados/soma.h"
 #include "gestao/mundociclo.h"
@@ -18,7 +19,7 @@ using namespace quintaro::teste;
 
 namespace {
 
-constexpr const char* SOMA_20_DIAS = "39fc9d3407910e22";
+constexpr const char* SOMA_20_DIAS = "91183fcb9c73c36d";
 
 std::string roda(const std::string& argumentos, int& codigo) {
     const std::string cmd = std::string(QUINTARO_SIM) + " " + argumentos + " 2>&1";
@@ -90,7 +91,18 @@ TEST(Repeticao, TemporadasCompletas) {
     EXPECT_NE(s.find("   artilheiro: "), std::string::npos) << s;
     EXPECT_NE(s.find("   sobem da 2ª para a 1ª: "), std::string::npos) << s;
     EXPECT_NE(s.find("Temporadas jogadas: 2"), std::string::npos) << s;
+    // The first league's two club rankings close the run, once, ten clubs each.
+    const size_t colocacao = s.find("== Ranking por Colocação: Brasil\n");
+    ASSERT_NE(colocacao, std::string::npos) << s;
+    EXPECT_EQ(s.find("== Ranking por Colocação", colocacao + 1), std::string::npos);
+    const size_t corridos = s.find("== Ranking por pontos corridos: Brasil  Legenda: (PG/GP/GC)\n");
+    ASSERT_NE(corridos, std::string::npos) << s;
+    EXPECT_NE(s.find("10. ", colocacao), std::string::npos);
+    EXPECT_EQ(s.find("11. ", corridos), std::string::npos);
     Jogo fim(pasta.caminho());
     ASSERT_EQ(carregajogo(fim, "fim.s10"), ResultadoCarga::ok);
     EXPECT_EQ(fim.estado.temporada, 3);
+    const LinhaPontosCorridos primeiro = rankingpontoscorridos(fim, PAIS_BRASIL).at(0);
+    EXPECT_NE(s.find(fim.times[static_cast<size_t>(primeiro.time)].nome.utf8(), corridos), std::string::npos);
+    EXPECT_NE(s.find(textopontoscorridos(primeiro.pontos, primeiro.golspro, primeiro.golscontra), corridos), std::string::npos);
 }

@@ -22,7 +22,7 @@
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
-#include "interface/telajogostime.h"
+#include "interface/telahistorico.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
 
@@ -342,12 +342,12 @@ TEST(TelaClube, BotoesEMenuDoElenco) {
         return r;
     };
     struct Caso { const char* nome; int jogador; QStringList menu; bool aposentar; } casos[] = {
-        {"32 anos", velho, {"Vender jogador", "Propor contrato", "Aposentar jogador", "Escolher número", "Pôr para empréstimo"}, true},
-        {"31 anos", novo, {"Vender jogador", "Propor contrato", "Aposentar jogador (x)", "Escolher número", "Pôr para empréstimo"}, false},
-        {"emprestado", emprestado, {"Vender jogador (x)", "Propor contrato (x)", "Aposentar jogador (x)", "Escolher número",
+        {"32 anos", velho, {"Vender jogador", "Propor contrato", "Aposentar jogador", "Escolher número", "Histórico do Jogador", "Pôr para empréstimo"}, true},
+        {"31 anos", novo, {"Vender jogador", "Propor contrato", "Aposentar jogador (x)", "Escolher número", "Histórico do Jogador", "Pôr para empréstimo"}, false},
+        {"emprestado", emprestado, {"Vender jogador (x)", "Propor contrato (x)", "Aposentar jogador (x)", "Escolher número", "Histórico do Jogador",
                                     "Cancelar Empréstimo", "Comprar jogador (x)"}, false},
         {"na lista de venda", avenda, {"Vender jogador (x)", "Propor contrato", "Aposentar jogador (x)",
-                                       "Retirar da lista de venda", "Escolher número", "Pôr para empréstimo"}, false},
+                                       "Retirar da lista de venda", "Escolher número", "Histórico do Jogador", "Pôr para empréstimo"}, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -476,7 +476,8 @@ TEST(TelaJogosTime, JogosDoClubeEmOrdem) {
     t.show();
     ASSERT_EQ(t.grade()->rowCount(), total);
     EXPECT_TRUE(t.grade()->isVisible());
-    EXPECT_EQ(t.grade()->item(0, TelaJogosTime::PLACAR)->text(), "2 x 1");
+    // The score from the club's side.
+    EXPECT_EQ(t.grade()->item(0, TelaJogosTime::RESULTADO)->text(), p.mandante == 0 ? "2x1" : "1x2");
     EXPECT_EQ(t.grade()->item(0, TelaJogosTime::LOCAL)->text(), p.mandante == 0 ? "Casa" : "Fora");
-    EXPECT_EQ(t.grade()->item(1, TelaJogosTime::PLACAR)->text(), "");
+    EXPECT_EQ(t.grade()->item(1, TelaJogosTime::RESULTADO)->text(), "-");
 }

@@ -1,0 +1,91 @@
+// The club screen's way into the history screens: the club's fixtures, the champions,
+// the top scorers, the rankings, the head-to-head history, the retrospect and the
+// player's history.
+#include <QAction>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include "dados/jogo.h"
+#include "gestao/painelclube.h"
+#include "interface/quadrosqt.h"
+#include "interface/rotulohtml.h"
+#include "interface/telaclube.h"
+#include "interface/telagraficos.h"
+#include "interface/telahistorico.h"
+
+namespace quintaro {
+
+namespace {
+
+// The popup menu of a toolbar entry, found by its caption.
+QMenu* menudabarra(QToolBar* barra, const QString& texto) {
+    for (QAction* a : barra->actions())
+        if (a->text() == texto && a->menu()) return a->menu();
+    return nullptr;
+}
+
+} // namespace
+
+void TelaClube::montabarrahistorico() {
+    // "Ranking de Técnicos" heads the coaches' menu.
+    auto* ranking = new QAction("Ranking de Técnicos", this);
+    ranking->setObjectName("rankingdetecnicos");
+    connect(ranking, &QAction::triggered, this, [this] { abretela(new TelaRankingTecnicos(jogo_, this)); });
+    if (QMenu* m = menudabarra(barra_, "Ranking de técnicos")) m->insertAction(m->actions().value(0), ranking);
+
+    auto* campeoes = barra_->addAction("Campeões");
+    campeoes->setObjectName("campeoes");
+    campeoes->setToolTip("Campeões");
+    connect(campeoes, &QAction::triggered, this, [this] { abretela(new TelaCampeoes(jogo_, this)); });
+    auto* artilheiros = barra_->addAction("Artilheiros");
+    artilheiros->setObjectName("artilheiros");
+    artilheiros->setToolTip("Artilheiros");
+    connect(artilheiros, &QAction::triggered, this, [this] { abretela(new TelaArtilheiros(jogo_, this)); });
+
+    // The rankings menu: the club ranking first, the head-to-head history after the transfers,
+    // then the club's retrospect and its charts.
+    QMenu* rankings = menudabarra(barra_, "Rankings");
+    if (!rankings) return;
+    auto* clubes = new QAction("Ranking de clubes", rankings);
+    connect(clubes, &QAction::triggered, this, [this] { abretela(new TelaRankingClubes(jogo_, this)); });
+    rankings->insertAction(rankings->actions().value(0), clubes);
+    QAction* confrontos = rankings->addAction("Histórico completo de confrontos");
+    connect(confrontos, &QAction::triggered, this, [this] {
+        const int adversario = proximojogo(jogo_, clube_).adversario;
+        abreconfrontos(jogo_, clube_, adversario >= 0 ? adversario : clube_, this);
+    });
+    rankings->addSeparator();
+    connect(rankings->addAction("Retrospecto do time"), &QAction::triggered, this,
+            [this] { abreretrospecto(jogo_, clube_, this); });
+    connect(rankings->addAction("Gráfico - posição por rodada"), &QAction::triggered, this,
+            [this] { abregrafico(jogo_, TelaGrafico::Tipo::rodadas, clube_, this); });
+    connect(rankings->addAction("Gráfico - temporadas"), &QAction::triggered, this,
+            [this] { abregrafico(jogo_, TelaGrafico::Tipo::temporadas, clube_, this); });
+}
+
+void TelaClube::ligahistorico() {
+    // The coach's name in the header opens the coach ranking.
+    tecnico_->setClicavel(true);
+    connect(tecnico_, &RotuloHtml::clicado, this, [this] { abretela(new TelaRankingTecnicos(jogo_, this)); });
+    // The head-to-head lines lead to every meeting of the two clubs.
+    confrontos_->setClicavel(true);
+    confrontos_->setToolTip("(ver todos os confrontos)");
+    connect(confrontos_, &RotuloHtml::clicado, this, [this] {
+        const int adversario = proximojogo(jogo_, clube_).adversario;
+        if (adversario >= 0) abreconfrontos(jogo_, clube_, adversario, this);
+    });
+    // A double click on a squad row opens the player's history.
+    connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        const int j = jogadordalinha(linha);
+        if (j > 0) abrehistoricojogador(jogo_, j, this);
+    });
+}
+
+void TelaClube::menuhistorico(QMenu* menu, int jogador) {
+    if (jogador <= 0) return;
+    connect(menu->addAction("Histórico do Jogador"), &QAction::triggered, this,
+            [this, jogador] { abrehistoricojogador(jogo_, jogador, this); });
+}
+
+} // namespace quintaro

@@ -1,0 +1,321 @@
+#include "interface/telagraficos.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "competicoes/calendario.h"
+#include "competicoes/retrospecto.h"
+#include "competicoes/series.h"
+#include "interface/estilo.h"
+#include "interface/quadrosqt.h"
+#include "interface/rotulohtml.h"
+#include "interface/textoqt.h"
+
+namespace quintaro {
+
+namespace {
+
+// The club whose colours paint a chart: the player's club, else the club in turn.
+int clubedografico(const Jogo& jogo, TelaGrafico::Tipo tipo, int alvo) {
+    if (tipo != TelaGrafico::Tipo::jogador) return alvo;
+    if (alvo > 0 && alvo < static_cast<int>(jogo.jogadores.size())) {
+        const int t = jogo.jogadores[static_cast<size_t>(alvo)].time;
+        if (t >= 0 && t < static_cast<int>(jogo.times.size())) return t;
+    }
+    const int r = clubereferencia(jogo);
+    return r >= 0 ? r : 0;
+}
+
+// The club's colour for lines and bars; a near-white colour gives way to its text colour.
+QColor cordaserie(const time_& t) {
+    const QColor c = corbgr(t.cor);
+    return c.red() > 230 && c.green() > 230 && c.blue() > 230 ? corbgr(t.cortexto) : c;
+}
+
+QString nomejogador(const Jogo& jogo, int j) {
+    return j > 0 && j < static_cast<int>(jogo.jogadores.size())
+               ? QString::fromStdString(jogo.jogadores[static_cast<size_t>(j)].nome.utf8())
+               : QString();
+}
+
+QString textonota(double n) { return QString::number(n, 'f', 1); }
+
+} // namespace
+
+TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
+    : TelaDoClube(jogo, clubedografico(jogo, tipo, alvo), pai), tipo_(tipo) {
+    setFixedSize(900, 560);
+    auto* geral = new QVBoxLayout(this);
+    grafico_ = new QChart;
+    grafico_->setAnimationOptions(QChart::NoAnimation);
+    grafico_->legend()->setVisible(true);
+    grafico_->legend()->setAlignment(Qt::AlignBottom);
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    // The chart's frame in the club's colours, its plot on a light ground that every line reads on.
+    grafico_->setBackgroundBrush(corbgr(t.cor));
+    grafico_->setTitleBrush(corbgr(t.cortexto));
+    grafico_->legend()->setLabelColor(corbgr(t.cortexto));
+    grafico_->setPlotAreaBackgroundBrush(QColor(250, 250, 245));
+    grafico_->setPlotAreaBackgroundVisible(true);
+    grafico_->setBackgroundRoundness(0);
+    vista_ = new QChartView(grafico_, this);
+    vista_->setRenderHint(QPainter::Antialiasing);
+    vista_->setStyleSheet("background: transparent; border: none;");
+    geral->addWidget(vista_, 1);
+    switch (tipo) {
+        case Tipo::rodadas: montarodadas(alvo); break;
+        case Tipo::temporadas: montatemporadas(alvo); break;
+        case Tipo::jogador: montajogador(alvo); break;
+    }
+    // Axis labels in the club's text colour.
+    for (QAbstractAxis* eixo : grafico_->axes()) {
+        eixo->setLabelsBrush(corbgr(t.cortexto));
+        eixo->setTitleBrush(corbgr(t.cortexto));
+    }
+    rodapefechar(this, geral);
+}
+
+void TelaGrafico::mostradica(const QString& texto) {
+    dica_ = texto;
+    // Names read exactly as written: the tip is never taken for mark-up.
+    QToolTip::showText(QCursor::pos(), "<p style='white-space:pre'>" + texto.toHtmlEscaped() + "</p>", vista_);
+}
+
+void TelaGrafico::dicasde(QXYSeries* serie, std::function<QString(int)> texto) {
+    connect(serie, &QXYSeries::hovered, this, [this, serie, texto](const QPointF& p, bool dentro) {
+        if (!dentro) {
+            QToolTip::hideText();
+            return;
+        }
+        int melhor = -1;
+        qreal distancia = 0;
+        for (int i = 0; i < serie->count(); ++i) {
+            const qreal d = std::abs(serie->at(i).x() - p.x()) + std::abs(serie->at(i).y() - p.y()) * 0.01;
+            if (melhor < 0 || d < distancia) {
+                melhor = i;
+                distancia = d;
+            }
+        }
+        if (melhor >= 0) mostradica(texto(melhor));
+    });
+}
+
+void TelaGrafico::montarodadas(int clube) {
+    setWindowTitle("Posição por rodada");
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube));
+    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - posição na " + QString::number(t.divisao) + "ª divisão, rodada a rodada");
+    const std::vector<PosicaoRodada> serie = posicaoporrodada(jogo_, clube);
+    vazio_ = serie.empty();
+    auto* linha = new QLineSeries;
+    linha->setName("Posição");
+    QPen caneta(cordaserie(t), 3);
+    linha->setPen(caneta);
+    linha->setPointsVisible(true);
+    for (const PosicaoRodada& p : serie) linha->append(p.numero, p.posicao);
+    grafico_->addSeries(linha);
+
+    const int n = timespordivisao(jogo_);
+    auto* x = new QValueAxis;
+    x->setTitleText("Rodada");
+    x->setLabelFormat("%d");
+    const int rodadas = std::max<int>(2 * (n - 1), static_cast<int>(serie.size()));
+    x->setRange(1, rodadas);
+    x->setTickCount(std::min(rodadas, 19));
+    auto* y = new QValueAxis;
+    y->setTitleText("Posição");
+    y->setLabelFormat("%d");
+    y->setRange(1, n);
+    y->setTickCount(n);
+    y->setReverse(true);  // first place at the top
+    grafico_->addAxis(x, Qt::AlignBottom);
+    grafico_->addAxis(y, Qt::AlignLeft);
+    linha->attachAxis(x);
+    linha->attachAxis(y);
+    dicasde(linha, [serie](int i) {
+        const PosicaoRodada& p = serie[static_cast<size_t>(i)];
+        return "Rodada " + QString::number(p.numero) + " (" + q(textorodada(p.rodada)) + "): " +
+               QString::number(p.posicao) + "º colocado, " + QString::number(p.pontos) + " pontos";
+    });
+}
+
+void TelaGrafico::montatemporadas(int clube) {
+    setWindowTitle("Temporadas");
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube));
+    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - colocação final e divisão, temporada a temporada");
+    const std::vector<TemporadaClube> v = temporadasdoclube(jogo_, clube);
+    vazio_ = v.empty();
+    const int n = timespordivisao(jogo_);
+    auto* linha = new QLineSeries;
+    linha->setName("Colocação");
+    linha->setPen(QPen(cordaserie(t), 3));
+    linha->setPointsVisible(true);
+    auto* titulos = new QScatterSeries;
+    titulos->setName("Títulos");
+    titulos->setMarkerShape(QScatterSeries::MarkerShapeStar);
+    titulos->setMarkerSize(20);
+    titulos->setColor(QColor(240, 190, 20));
+    titulos->setBorderColor(corbgr(t.cortexto));
+    int divisaomaxima = 1;
+    std::vector<size_t> indicetitulos;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const double ano = 2009 + v[k].temporada;
+        linha->append(ano, v[k].geral);
+        divisaomaxima = std::max(divisaomaxima, v[k].divisao);
+        if (!v[k].titulos.empty()) {
+            titulos->append(ano, v[k].geral);
+            indicetitulos.push_back(k);
+        }
+    }
+    grafico_->addSeries(linha);
+    grafico_->addSeries(titulos);
+    auto* x = new QValueAxis;
+    x->setTitleText("Temporada");
+    x->setLabelFormat("%d");
+    const int primeiro = v.empty() ? ano(jogo_) : 2009 + v.front().temporada;
+    const int ultimo = v.empty() ? ano(jogo_) : 2009 + v.back().temporada;
+    x->setRange(primeiro - 0.5, ultimo + 0.5);
+    // One tick per season, on the seasons themselves.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(primeiro);
+    x->setTickInterval(std::max(1, (ultimo - primeiro + 1) / 12 + 1));
+    // The places down the divisions, each division's band named on the left.
+    auto* y = new QCategoryAxis;
+    y->setRange(0.5, divisaomaxima * n + 0.5);
+    for (int d = 1; d <= divisaomaxima; ++d) y->append(QString::number(d) + "ª divisão", d * n + 0.5);
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    y->setReverse(true);
+    grafico_->addAxis(x, Qt::AlignBottom);
+    grafico_->addAxis(y, Qt::AlignLeft);
+    for (QXYSeries* s : {static_cast<QXYSeries*>(linha), static_cast<QXYSeries*>(titulos)}) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    auto texto = [v](size_t k) {
+        const TemporadaClube& c = v[k];
+        QString s = QString::number(2009 + c.temporada) + ": " + QString::number(c.lugar) + "º - " +
+                    QString::number(c.divisao) + "ª divisão";
+        if (!c.titulos.empty()) {
+            QStringList nomes;
+            for (const std::string& n : c.titulos) nomes << q(n);
+            s += "\nTítulos: " + nomes.join(", ");
+        }
+        return s;
+    };
+    dicasde(linha, [texto](int i) { return texto(static_cast<size_t>(i)); });
+    dicasde(titulos, [texto, indicetitulos](int i) { return texto(indicetitulos[static_cast<size_t>(i)]); });
+}
+
+void TelaGrafico::montajogador(int jogador) {
+    setWindowTitle("Histórico do Jogador");
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    const QColor cor = cordaserie(t);
+    const std::vector<TemporadaJogador> temporadas = temporadasdojogador(jogo_, jogador);
+    if (temporadas.size() >= 2) {
+        // Several seasons kept: goals by season as bars, the rating average where kept as a line.
+        grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - gols e média de notas por temporada");
+        vazio_ = false;
+        auto* gols = new QBarSet("Gols");
+        gols->setColor(cor);
+        gols->setBorderColor(corbgr(t.cortexto));
+        QStringList anos;
+        int maximo = 1;
+        for (const TemporadaJogador& s : temporadas) {
+            *gols << s.gols;
+            anos << QString::number(2009 + s.temporada);
+            maximo = std::max(maximo, s.gols);
+        }
+        auto* barras = new QBarSeries;
+        barras->append(gols);
+        grafico_->addSeries(barras);
+        auto* media = new QLineSeries;
+        media->setName("Média de notas");
+        media->setPen(QPen(corbgr(t.cortexto) == cor ? QColor(20, 20, 20) : corbgr(t.cortexto), 3));
+        media->setPointsVisible(true);
+        std::vector<size_t> indices;
+        for (size_t k = 0; k < temporadas.size(); ++k)
+            if (temporadas[k].media >= 0) {
+                media->append(static_cast<double>(k), temporadas[k].media);
+                indices.push_back(k);
+            }
+        grafico_->addSeries(media);
+        auto* x = new QBarCategoryAxis;
+        x->append(anos);
+        auto* y = new QValueAxis;
+        y->setTitleText("Gols");
+        y->setLabelFormat("%d");
+        y->setRange(0, maximo + 1);
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(0);
+        y->setTickInterval(std::max(1, (maximo + 1) / 10));
+        auto* y2 = new QValueAxis;
+        y2->setTitleText("Nota");
+        y2->setRange(0, 10);
+        grafico_->addAxis(x, Qt::AlignBottom);
+        grafico_->addAxis(y, Qt::AlignLeft);
+        grafico_->addAxis(y2, Qt::AlignRight);
+        barras->attachAxis(x);
+        barras->attachAxis(y);
+        media->attachAxis(x);
+        media->attachAxis(y2);
+        connect(barras, &QBarSeries::hovered, this, [this, temporadas](bool dentro, int i, QBarSet*) {
+            if (!dentro || i < 0 || i >= static_cast<int>(temporadas.size())) return;
+            const TemporadaJogador& s = temporadas[static_cast<size_t>(i)];
+            mostradica(QString::number(2009 + s.temporada) + ": " + QString::number(s.gols) + " gols em " +
+                       QString::number(s.jogos) + " jogos");
+        });
+        dicasde(media, [temporadas, indices](int i) {
+            const TemporadaJogador& s = temporadas[indices[static_cast<size_t>(i)]];
+            return QString::number(2009 + s.temporada) + ": média " + textonota(s.media);
+        });
+        return;
+    }
+    // Only this season kept: its match ratings one by one.
+    grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - notas dos jogos da temporada " + QString::number(ano(jogo_)));
+    std::vector<NotaJogo> notas;
+    for (const NotaJogo& n : notasdojogador(jogo_, jogador))
+        if (n.nota > 0) notas.push_back(n);
+    vazio_ = notas.empty();
+    auto* linha = new QLineSeries;
+    linha->setName("Nota");
+    linha->setPen(QPen(cor, 3));
+    linha->setPointsVisible(true);
+    for (size_t k = 0; k < notas.size(); ++k) linha->append(static_cast<double>(k + 1), notas[k].nota);
+    grafico_->addSeries(linha);
+    auto* x = new QValueAxis;
+    x->setTitleText("Jogo");
+    x->setLabelFormat("%d");
+    x->setRange(0.5, std::max<double>(2, static_cast<double>(notas.size())) + 0.5);
+    auto* y = new QValueAxis;
+    y->setTitleText("Nota");
+    y->setRange(0, 10);
+    grafico_->addAxis(x, Qt::AlignBottom);
+    grafico_->addAxis(y, Qt::AlignLeft);
+    linha->attachAxis(x);
+    linha->attachAxis(y);
+    const Jogo& jogo = jogo_;
+    dicasde(linha, [notas, &jogo](int i) {
+        const NotaJogo& n = notas[static_cast<size_t>(i)];
+        return q(textodatajogo(n.dia)) + " - " + (n.emcasa ? "Casa" : "Fora") + " x " + nomeclube(jogo, n.adversario) +
+               " " + QString::number(n.golspro) + "x" + QString::number(n.golscontra) + ": nota " + textonota(n.nota);
+    });
+}
+
+TelaGrafico* abregrafico(Jogo& jogo, TelaGrafico::Tipo tipo, int alvo, QWidget* pai) {
+    auto* t = new TelaGrafico(jogo, tipo, alvo, pai);
+    abretela(t);
+    return t;
+}
+
+} // namespace quintaro
