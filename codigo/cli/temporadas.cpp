@@ -10,6 +10,7 @@
 #include "cli/dinheiro.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
+#include "competicoes/selecoes.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
 #include "utils/numeros.h"
@@ -168,6 +169,38 @@ void imprimeperfil(const perfil::Medidor& m, int64_t partidas, double cpu) {
                  parte(perfil::outros));
 }
 
+// The national teams the human coaches led in the season's tournament.
+struct SelecoesHumanas {
+    struct Lideranca {
+        int selecao, tecnico, codigo;
+    };
+    std::vector<Lideranca> vistas;
+    void observa(const Jogo& jogo) {
+        for (int s : jogo.estado.selecoeshumanas) {
+            if (s < jogo.inicioselecoes() || static_cast<size_t>(s) >= jogo.times.size()) continue;
+            const int t = jogo.times[static_cast<size_t>(s)].tecnico;
+            bool nova = true;
+            for (const Lideranca& l : vistas) nova = nova && !(l.selecao == s && l.tecnico == t);
+            if (nova) vistas.push_back({s, t, torneiodoano(jogo)});
+        }
+    }
+    void imprime(const Jogo& jogo, int temporada) {
+        for (const Lideranca& l : vistas) {
+            std::string lugar = "eliminada";
+            const int competicao = achacompeticao(jogo, l.codigo, -1, -1);
+            for (const colocacao_& c : jogo.colocacoes)
+                if (c.temporada == temporada && c.competicao == competicao && c.time == l.selecao)
+                    lugar = c.lugar == 1 ? "campeã" : std::to_string(c.lugar) + "º lugar";
+            const std::string tecnico = l.tecnico >= 0 && static_cast<size_t>(l.tecnico) < jogo.tecnicos.size()
+                                            ? jogo.tecnicos[static_cast<size_t>(l.tecnico)].nome.utf8()
+                                            : "?";
+            std::printf("-- %s: %s dirigida pelo técnico humano %s (%s)\n", nometorneio(l.codigo).c_str(),
+                        nome(jogo, l.selecao).c_str(), tecnico.c_str(), lugar.c_str());
+        }
+        vistas.clear();
+    }
+};
+
 // A name padded to `largura` letters (UTF-8 counted by characters, not bytes), for columns.
 std::string coluna(const std::string& nome, size_t largura) {
     size_t letras = 0;
@@ -208,6 +241,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
     std::vector<int> divisoes;
     InicioMercado mercado;
     ContasHumanos contas;
+    SelecoesHumanas selecoes;
     entranojogo(jogo);
     MarcaCarreira carreira = marcacarreira(jogo);
     mercado.marca(jogo);
@@ -221,6 +255,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;
             contas.observa(jogo);
+            selecoes.observa(jogo);
             continuar(jogo);
             continue;
         }
@@ -228,6 +263,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
         const auto agora = std::chrono::steady_clock::now();
         std::printf("== Temporada %d\n", 2009 + temporada);
         imprimecampeoes(jogo, temporada);
+        selecoes.imprime(jogo, temporada);
         imprimemudancas(jogo, divisoes);
         imprimecarreira(jogo, carreira);
         imprimemercado(jogo, mercado);

@@ -357,6 +357,12 @@ void convocaselecao(Jogo& jogo, int pais, int time) {
     });
     int vagas[5];
     std::copy(std::begin(LIMITE_POSICAO), std::end(LIMITE_POSICAO), vagas);
+    // Players already called up by hand take their places in the limits.
+    for (const convocado_& c : jogo.convocados)
+        if (c.jogador > 0 && c.jogador < static_cast<int>(jogo.jogadores.size())) {
+            const jogador_& q = jogo.jogadores[static_cast<size_t>(c.jogador)];
+            if (q.time == time) vagas[std::clamp(q.posicao, 0, 4)] -= 1;
+        }
     std::vector<int> origens;
     for (const Candidato& k : v) {
         jogador_& p = jogo.jogadores[static_cast<size_t>(k.jogador)];

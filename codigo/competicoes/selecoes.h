@@ -39,7 +39,8 @@ bool sorteiaeurocopa(Jogo& jogo);
 void sorteiaselecoes(Jogo& jogo);
 
 // AI call-up of one national team: the strongest players of that nationality at real
-// clubs, up to 3 goalkeepers, 4 full-backs, 4 centre-backs, 8 midfielders, 6 forwards.
+// clubs, up to 3 goalkeepers, 4 full-backs, 4 centre-backs, 8 midfielders, 6 forwards
+// (players already called up to the team count against those limits).
 void convocaselecao(Jogo& jogo, int pais, int time);
 // Calls up a player chosen by hand; false when he cannot be called up.
 bool convocajogador(Jogo& jogo, int time, int jogador);

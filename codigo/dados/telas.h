@@ -85,6 +85,17 @@ public:
         return empregado || convites.empty() ? -1 : convites.front();
     }
 
+    // National teams.
+    // "Escolha da seleção para treinar na Copa do Mundo" (or "... na Copa América", "... na
+    // Eurocopa"): the team taken among `selecoes` (strongest first), or -1 for none. A
+    // sensible coach takes the strongest.
+    virtual int conviteselecao(Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) {
+        return selecoes.empty() ? -1 : selecoes.front();
+    }
+    // The call-up screen of the human-coached `selecao` when the tournament starts. False when
+    // no screen was shown: the computer calls up the strongest squad for the coach.
+    virtual bool convocacao(Jogo& jogo, int selecao) { return false; }
+
     // Friendlies.
     // "Amistosos de Pré-temporada": "Deseja marcar amistosos de pré-temporada?"; the automatic answer is yes.
     virtual bool amistosospretemporada(Jogo& jogo) { return true; }

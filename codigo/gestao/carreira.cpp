@@ -8,6 +8,7 @@
 #include "gestao/amistosos.h"
 #include "gestao/caixapostal.h"
 #include "gestao/ciclo.h"
+#include "gestao/convites.h"
 #include "gestao/financas.h"
 
 namespace quintaro {
@@ -729,6 +730,7 @@ std::string adicionatecnicohumano(Jogo& jogo, const std::string& nome) {
 std::string removetecnicohumano(Jogo& jogo, int t) {
     if (!tecnicovalido(jogo, t) || !tecnico(jogo, t).humano) return {};
     if (tecnico(jogo, t).time >= 0) return "Para remover um técnico antes é necessário demiti-lo do time.";
+    deixaselecao(jogo, t);
     tecnico(jogo, t).humano = 0;
     tecnico(jogo, t).empregado = 0;
     return {};

@@ -13,6 +13,7 @@
 #include "gestao/computador.h"
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
+#include "gestao/convites.h"
 #include "gestao/tecnicoautomatico.h"
 #include "utils/perfil.h"
 #include "gestao/financas.h"
@@ -27,8 +28,20 @@ namespace {
 
 bool clubevalido(const Jogo& jogo, int c) { return c >= 0 && static_cast<size_t>(c) < jogo.times.size(); }
 
+// On national-team days the turns are those of the national teams the human coaches lead.
+bool diadeselecoes(const Jogo& jogo) {
+    const int c = jogo.estado.competicaoatual;
+    return c >= COPADOMUNDO && c <= EUROCOPA;
+}
+
+int vezes(const Jogo& jogo) { return diadeselecoes(jogo) ? MAX_HUMANOS : std::min(jogo.estado.numhumanos, MAX_HUMANOS); }
+
 int clubedavez(const Jogo& jogo, int vez) {
     if (vez < 1 || vez > MAX_HUMANOS) return -1;
+    if (diadeselecoes(jogo)) {
+        const int s = jogo.estado.selecoeshumanas[vez - 1];
+        return clubevalido(jogo, s) && s >= jogo.inicioselecoes() ? s : -1;
+    }
     const int c = jogo.estado.timeshumanos[vez - 1];
     return clubevalido(jogo, c) ? c : -1;
 }
@@ -36,8 +49,17 @@ int clubedavez(const Jogo& jogo, int vez) {
 void defineturno(Jogo& jogo, int vez) {
     jogo.ciclo.vezatual = vez;
     jogo.estado.timeatual = clubedavez(jogo, vez);
-    if (vez >= 1 && vez <= MAX_HUMANOS) jogo.estado.tecnicoatual = jogo.estado.tecnicoshumanos[vez - 1];
+    if (vez < 1 || vez > MAX_HUMANOS) return;
+    if (diadeselecoes(jogo)) {
+        const int s = jogo.estado.timeatual;
+        jogo.estado.tecnicoatual = s >= 0 ? jogo.times[static_cast<size_t>(s)].tecnico : -1;
+    } else {
+        jogo.estado.tecnicoatual = jogo.estado.tecnicoshumanos[vez - 1];
+    }
 }
+
+// A national team's turn has no club business: only its available players are counted.
+bool turnodeselecao(const Jogo& jogo, int time) { return time >= jogo.inicioselecoes(); }
 
 // Whether today is the season's first club world cup day.
 bool primeirodiamundial(const Jogo& jogo) {
@@ -95,7 +117,7 @@ bool clubejoga(const Jogo& jogo, int clube) {
 }
 
 bool humanojoga(const Jogo& jogo) {
-    for (int vez = 1; vez <= std::min(jogo.estado.numhumanos, MAX_HUMANOS); ++vez)
+    for (int vez = 1; vez <= vezes(jogo); ++vez)
         if (clubejoga(jogo, clubedavez(jogo, vez))) return true;
     return false;
 }
@@ -113,7 +135,7 @@ ProximaTela abretelaclube(Jogo& jogo) {
     processaemprestimos(jogo, jogo.dataatual);
     int vez = 1;
     if (jogo.estado.competicaoatual != LIGA)
-        for (int k = 1; k <= std::min(jogo.estado.numhumanos, MAX_HUMANOS); ++k)
+        for (int k = 1; k <= vezes(jogo); ++k)
             if (clubejoga(jogo, clubedavez(jogo, k))) {
                 vez = k;
                 break;
@@ -130,12 +152,16 @@ ProximaTela abretelaclube(Jogo& jogo) {
 }
 
 void processamentosemanal(Jogo& jogo, int clube) {
+    if (turnodeselecao(jogo, clube)) {
+        recontadisponiveis(jogo, clube);
+        return;
+    }
     concluiobras(jogo, clube);
     if (!jogo.ciclo.semrefresco) {
-        // (The national-team rumour comes with the inbox.)
         vendelistados(jogo, clube);
         moraldoelenco(jogo, clube);
         classemoral(jogo, clube);
+        boatoconvites(jogo, clube);
     }
     recontadisponiveis(jogo, clube);
     avisoscontrato(jogo, clube);
@@ -143,11 +169,11 @@ void processamentosemanal(Jogo& jogo, int clube) {
 
 void eventosdaclube(Jogo& jogo) {
     const int clube = jogo.estado.timeatual;
-    if (!jogo.ciclo.semrefresco && clube >= 0) {
-        // (The national-team invitations come with the national-team tournaments.)
+    if (!jogo.ciclo.semrefresco && clube >= 0 && !turnodeselecao(jogo, clube)) {
         propostacomputador(jogo, clube);
         propostaemprestimo(jogo, clube);
         if (jogo.estado.competicaoatual == LIGA) verificaobito(jogo, clube);
+        convitesselecoes(jogo, clube);
     }
     jogo.ciclo.semrefresco = false;
 }
@@ -180,7 +206,7 @@ bool jogar(Jogo& jogo, const TelaEscalacao& tela) {
 }
 
 ProximaTela proximavez(Jogo& jogo) {
-    const int n = std::min(jogo.estado.numhumanos, MAX_HUMANOS);
+    const int n = vezes(jogo);
     while (jogo.ciclo.vezatual < n) {
         defineturno(jogo, jogo.ciclo.vezatual + 1);
         const int clube = jogo.estado.timeatual;
@@ -215,13 +241,14 @@ ProximaTela continuar(Jogo& jogo) {
     jogo.ciclo.humanojoga = proximo >= 0 && humanojoga(jogo);
     if (e.torneioencerrado) {
         devolveconvocados(jogo);
+        deixaselecoes(jogo);
         e.torneioencerrado = 0;
     }
     descartarodada(jogo);
     sorteiaarbitros(jogo);
 
     if (!e.energiatorneio && proximo >= COPADOMUNDO && proximo <= EUROCOPA) {
-        convocaselecoes(jogo);
+        convocacoesdotorneio(jogo);
         for (size_t j = 1; j < jogo.jogadores.size(); ++j) jogo.jogadores[j].energia = 100;
         e.energiatorneio = 1;
     }

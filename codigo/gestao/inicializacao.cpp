@@ -153,6 +153,8 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     // 1
     marca(10);
     for (int& t : e.tecnicoshumanos) t = -1;
+    for (int& t : e.selecoeshumanas) t = -1;
+    for (auto& lista : e.convidados) std::fill(std::begin(lista), std::end(lista), -1);
     for (int d = 0; d < 5; ++d) jogo.precospadrao[static_cast<size_t>(d)] = PRECOS_PADRAO[d];
     // 2
     if (!jogo.personalizado()) escolheestrangeiros(jogo, prep);

@@ -15,6 +15,7 @@
 #include "gestao/amistosos.h"
 #include "gestao/carreira.h"
 #include "gestao/condicao.h"
+#include "gestao/convites.h"
 #include "gestao/financas.h"
 
 namespace quintaro {
@@ -477,6 +478,8 @@ void fimdetemporada(Jogo& jogo) {
     for (auto& grupo : e.gruposselecoes)
         for (int& t : grupo) t = -1;
     for (tecnico_& t : jogo.tecnicos) t.convite = 0;
+    // No national team keeps a human coach into a new year.
+    deixaselecoes(jogo);
 
     montatemporada(jogo);
     // The new year's national-team tournament is drawn once its calendar exists.

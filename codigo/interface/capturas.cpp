@@ -21,6 +21,7 @@
 #include "dados/telas.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
+#include "gestao/convites.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
 #include "interface/telacampeonato.h"
@@ -55,6 +56,9 @@
 #include "interface/telaselecoes.h"
 #include "interface/telasmercado.h"
 #include "interface/telasubstituto.h"
+#include "interface/telaconviteselecao.h"
+#include "interface/telaconvocacao.h"
+#include "interface/telatorneio.h"
 #include "interface/telatatica.h"
 #include "partida/arbitros.h"
 #include "partida/motor.h"
@@ -77,6 +81,20 @@ struct TelasCaptura : Telas {
         estaduais = nullptr;
     }
     std::function<void(Jogo&)> estaduais;
+    // The invitation to lead a national team and its call-up, the first time they come.
+    int conviteselecao(Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) override {
+        if (convite) convite(jogo, tecnico, codigo, selecoes);
+        convite = nullptr;
+        return Telas::conviteselecao(jogo, tecnico, codigo, selecoes);
+    }
+    std::function<void(Jogo&, int, int, const std::vector<int>&)> convite;
+    bool convocacao(Jogo& jogo, int selecao) override {
+        convocacaoautomatica(jogo, selecao);
+        if (convoca) convoca(jogo, selecao);
+        convoca = nullptr;
+        return true;
+    }
+    std::function<void(Jogo&, int)> convoca;
 };
 
 void espera(int ms = 50) {
@@ -484,6 +502,18 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         salva(&t, "15-campeoes-estaduais");
         t.hide();
     };
+    telas.convite = [&](Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) {
+        TelaConviteSelecao t(jogo, tecnico, codigo, selecoes);
+        t.show();
+        salva(&t, "35-convite-selecao");
+        t.hide();
+    };
+    telas.convoca = [&](Jogo& jogo, int selecao) {
+        TelaConvocacao t(jogo, selecao);
+        t.show();
+        salva(&t, "36-convocacao");
+        t.hide();
+    };
     TelaInicio inicio;
     inicio.resize(1024, 768);
     inicio.show();
@@ -635,9 +665,20 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
         }
         // The rest of the season with no screen, then its end.
         if (QWidget* w = sessao.telaatual()) w->hide();
+        // The turn of the national team the coach leads, the first time it comes.
+        bool selecaovista = false;
+        auto avanca = [&] {
+            avancasemtela(*jogo);
+            if (selecaovista || jogo->ciclo.etapa != Etapa::clube || jogo->estado.timeatual < jogo->inicioselecoes()) return;
+            TelaTorneio t(*jogo, jogo->estado.timeatual);
+            t.show();
+            salva(&t, "37-selecao-humana");
+            t.hide();
+            selecaovista = true;
+        };
         // The cup's bracket once its final is played (the season end redraws it).
         for (int passos = 0; passos < 20000 && jogo->estado.fasecopa <= 5 && jogo->ciclo.etapa != Etapa::fimtemporada; ++passos)
-            avancasemtela(*jogo);
+            avanca();
         chave = abrechave(*jogo, 2, 0, nullptr);
         salva(chave, "16-tabela-copa-final");
         chave->fechar();
@@ -650,7 +691,7 @@ int capturatelas(const QString& pastajogo, const QString& destino) {
             salva(&selecoes, "20-selecoes-chave");
             selecoes.fechar();
         }
-        for (int passos = 0; passos < 20000 && jogo->ciclo.etapa != Etapa::fimtemporada; ++passos) avancasemtela(*jogo);
+        for (int passos = 0; passos < 20000 && jogo->ciclo.etapa != Etapa::fimtemporada; ++passos) avanca();
         if (jogo->ciclo.etapa == Etapa::fimtemporada) {
             TelaFimTemporada fim(*jogo);
             fim.show();

@@ -10,6 +10,7 @@
 #include "interface/telafimtemporada.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarodada.h"
+#include "interface/telatorneio.h"
 
 namespace quintaro {
 
@@ -43,6 +44,7 @@ TelaEscalar* SessaoJogo::escalacao() const { return qobject_cast<TelaEscalar*>(a
 TelaRodada* SessaoJogo::rodada() const { return qobject_cast<TelaRodada*>(atual_); }
 TelaPosRodada* SessaoJogo::posrodada() const { return qobject_cast<TelaPosRodada*>(atual_); }
 TelaFimTemporada* SessaoJogo::fimtemporada() const { return qobject_cast<TelaFimTemporada*>(atual_); }
+TelaTorneio* SessaoJogo::torneio() const { return qobject_cast<TelaTorneio*>(atual_); }
 
 void SessaoJogo::fechaatual() {
     if (!atual_) return;
@@ -59,6 +61,15 @@ void SessaoJogo::mostra() {
     const ProximaTela p = quintaro::telaatual(jogo);
     switch (p.etapa) {
         case Etapa::clube: {
+            if (p.clube >= jogo.inicioselecoes()) {
+                auto* t = new TelaTorneio(jogo, p.clube);
+                connect(t, &TelaTorneio::escalarTime, this, [this] {
+                    escalartime(*jogo_);
+                    mostra();
+                });
+                atual_ = t;
+                break;
+            }
             auto* t = new TelaClube(jogo, p.clube);
             connect(t, &TelaClube::escalarTime, this, [this] {
                 escalartime(*jogo_);

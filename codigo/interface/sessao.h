@@ -18,6 +18,7 @@ class TelaEscalar;
 class TelaRodada;
 class TelaPosRodada;
 class TelaFimTemporada;
+class TelaTorneio;
 
 inline constexpr const char* PERGUNTA_SALVAR_SAIR = "Deseja salvar o jogo antes de sair?";
 
@@ -42,6 +43,8 @@ public:
     TelaRodada* rodada() const;
     TelaPosRodada* posrodada() const;
     TelaFimTemporada* fimtemporada() const;
+    // The turn of a national team led by a human coach on a tournament day.
+    TelaTorneio* torneio() const;
 
 signals:
     // The player left the game: back to the start screen.

@@ -13,6 +13,8 @@
 #include "partida/penaltis.h"
 #include "interface/telacampeoesestaduais.h"
 #include "interface/telacarreira.h"
+#include "interface/telaconviteselecao.h"
+#include "interface/telaconvocacao.h"
 #include "interface/recursos.h"
 #include "interface/telarodada.h"
 #include "interface/telaselenco.h"
@@ -161,6 +163,18 @@ int TelasQt::convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::
     TelaConvite tela(jogo, tecnico, convites, pai_);
     exibe(tela, aoabrircarreira_);
     return tela.escolhido();
+}
+
+int TelasQt::conviteselecao(Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) {
+    TelaConviteSelecao tela(jogo, tecnico, codigo, selecoes, pai_);
+    exibe(tela, aoabrircarreira_);
+    return tela.escolhida();
+}
+
+bool TelasQt::convocacao(Jogo& jogo, int selecao) {
+    TelaConvocacao tela(jogo, selecao, pai_);
+    exibe(tela, aoabrircarreira_);
+    return true;
 }
 
 // ---------------------------------------------------------------- human match view

@@ -33,6 +33,9 @@ public:
     void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) override;
     void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) override;
     int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) override;
+    // The invitation to lead a national team, and its call-up screen when the tournament starts.
+    int conviteselecao(Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) override;
+    bool convocacao(Jogo& jogo, int selecao) override;
     // Called with each career screen as it opens (tests and captures watch them).
     void defineaoabrircarreira(std::function<void(TelaBase*)> f) { aoabrircarreira_ = std::move(f); }
 

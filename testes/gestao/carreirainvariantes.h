@@ -2,6 +2,8 @@
 // What the coaches' careers and the inbox must keep true every day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dados/jogo.h"
 
 namespace quintaro::teste {
@@ -13,6 +15,13 @@ inline void verificacarreira(const Jogo& jogo) {
         if (t.divisao >= 1 && t.divisao <= 4) ASSERT_GE(t.tecnico, 0) << "club " << c << " plays with no coach";
         if (t.tecnico < 0) {
             ASSERT_FALSE(t.humano) << c;
+            continue;
+        }
+        if (static_cast<int>(c) >= jogo.inicioselecoes()) {
+            // A national team led by a human coach for its tournament: his club stays his own.
+            ASSERT_TRUE(t.humano) << c;
+            ASSERT_TRUE(jogo.tecnicos.at(static_cast<size_t>(t.tecnico)).humano) << c;
+            ASSERT_NE(std::count(std::begin(e.selecoeshumanas), std::end(e.selecoeshumanas), static_cast<int>(c)), 0) << c;
             continue;
         }
         const tecnico_& k = jogo.tecnicos.at(static_cast<size_t>(t.tecnico));

@@ -1,5 +1,6 @@
 // The national-team tournaments through the match-day cycle on the default world:
-// World Cup 2010, Copa América 2011, Euro 2012, no tournament in 2013, World Cup 2014.
+// World Cup 2010, Copa América 2011, Euro 2012, no tournament in 2013, World Cup 2014; the
+// human coach, invited, leads a national team through its tournament days.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,6 +47,12 @@ TEST(TorneiosSelecoes, CincoAnosDoMundoPadraoComCampeoesEConvocados) {
     int clubecomvarios = -1;
     std::vector<int> seusconvocados;
     int temporadas = 0;
+    // The human coach is invited in 2010 and leads a national team on its days; his club (if
+    // the board keeps him meanwhile) stays his.
+    const int clubehumano = jogo.estado.timeshumanos[0];
+    const int humano = jogo.times[static_cast<size_t>(clubehumano)].tecnico;
+    int liderada = -1, turnosdaselecao = 0;
+    bool liberada = false;
     entranojogo(jogo);
     for (int passos = 0; temporadas < 5 && passos < 100000; ++passos) {
         avancasemtela(jogo);
@@ -68,6 +75,24 @@ TEST(TorneiosSelecoes, CincoAnosDoMundoPadraoComCampeoesEConvocados) {
         }
         if (jogo.ciclo.etapa == Etapa::posrodada && e.competicaoatual >= 7 && e.competicaoatual <= 9)
             ++diasjogados[e.competicaoatual];
+        if (jogo.ciclo.etapa == Etapa::escalacao && e.timeatual >= jogo.inicioselecoes() && e.temporada == 1) {
+            if (liderada < 0) liderada = e.timeatual;
+            EXPECT_EQ(e.timeatual, liderada);
+            EXPECT_EQ(jogo.times[static_cast<size_t>(liderada)].tecnico, humano);
+            EXPECT_EQ(e.tecnicoatual, humano);
+            // His club, if the board has kept him, is still his: the national team is not his club.
+            EXPECT_LT(jogo.tecnicos[static_cast<size_t>(humano)].time, jogo.inicioselecoes());
+            ++turnosdaselecao;
+        }
+        if (liderada >= 0 && !liberada && e.competicaoatual == LIGA) {
+            EXPECT_EQ(jogo.times[static_cast<size_t>(liderada)].tecnico, -1);
+            EXPECT_FALSE(jogo.times[static_cast<size_t>(liderada)].humano);
+            const int clube = jogo.tecnicos[static_cast<size_t>(humano)].time;
+            EXPECT_LT(clube, jogo.inicioselecoes());
+            if (clube >= 0) EXPECT_EQ(jogo.times[static_cast<size_t>(clube)].tecnico, humano);
+            for (int s : e.selecoeshumanas) EXPECT_EQ(s, -1);
+            liberada = true;
+        }
         // The first league day after the tournament: the players are back and their club plays.
         if (clubecomvarios >= 0 && !devolvidos && e.competicaoatual == LIGA && jogo.ciclo.etapa == Etapa::rodada) {
             EXPECT_TRUE(jogo.convocados.empty());
@@ -84,6 +109,12 @@ TEST(TorneiosSelecoes, CincoAnosDoMundoPadraoComCampeoesEConvocados) {
         }
     }
     EXPECT_EQ(temporadas, 5);
+    EXPECT_GE(liderada, 0) << "the human coach led no national team";
+    EXPECT_GE(turnosdaselecao, 3);
+    EXPECT_TRUE(liberada);
+    int boatos = 0;
+    for (const mensagem_& m : jogo.mensagens) boatos += m.texto == 70;
+    EXPECT_GE(boatos, 1);
     EXPECT_EQ(torneio, (std::map<int, int>{{1, 7}, {2, 8}, {3, 9}, {5, 7}}));
     EXPECT_TRUE(convocadosnodia);
     EXPECT_GE(clubecomvarios, 0);
