@@ -13,42 +13,14 @@
 #include "gestao/escolhas.h"
 #include "partida/escalacao.h"
 #include "partida/motor.h"
+#include "mundobench.h"
 
 using namespace quintaro;
 
 namespace {
 
-bool mundopadrao(Jogo& jogo) {
-    const std::filesystem::path pasta = QUINTARO_PASTA_JOGO;
-    if (!std::filesystem::is_directory(pasta / "teams")) return false;
-    jogo.rng.defineSemente(2010);
-    PreparacaoJogo prep;
-    prep.catalogo = catalogaclubes(pasta);
-    OpcoesCampeonato op;
-    const auto ofertas = ligasoferecidas(prep.catalogo);
-    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
-    op.pais = paisdojogo(ofertas);
-    op.formato = 2;
-    op.estaduais = true;
-    montacampeonato(jogo, prep, op);
-    if (escolhaporlistas(jogo)) aplicaregional(jogo);
-    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
-    inicializajogo(jogo, prep);
-    entranojogo(jogo);
-    return true;
-}
+using bench::umatemporada;
 
-// Plays through the next season end; the matches played.
-int64_t temporada(Jogo& jogo) {
-    int64_t partidas = 0;
-    if (jogo.ciclo.etapa == Etapa::fimtemporada) avancasemtela(jogo);
-    while (jogo.ciclo.etapa != Etapa::fimtemporada) {
-        avancasemtela(jogo);
-        if (jogo.ciclo.etapa != Etapa::posrodada) continue;
-        for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
-    }
-    return partidas;
-}
 
 double cpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -58,7 +30,7 @@ void BM_Temporadas(benchmark::State& st) {
     const int n = static_cast<int>(st.range(0));
     for (auto _ : st) {
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!mundopadrao(jogo)) {
+        if (!bench::novojogo(jogo)) {
             st.SkipWithError("mundo padrão não gerado");
             return;
         }
@@ -66,7 +38,7 @@ void BM_Temporadas(benchmark::State& st) {
         double total = 0;
         for (int s = 1; s <= n; ++s) {
             const double t0 = cpu();
-            partidas += temporada(jogo);
+            partidas += umatemporada(jogo);
             const double t = cpu() - t0;
             total += t;
             if (s == 1) st.counters["primeira_s"] = t;
@@ -82,7 +54,7 @@ BENCHMARK(BM_Temporadas)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kSecond)->It
 // The computer's line-up of every club of the world, one after the other.
 void BM_EscalacaoComputador(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!mundopadrao(jogo)) {
+    if (!bench::novojogo(jogo)) {
         st.SkipWithError("mundo padrão não gerado");
         return;
     }
@@ -104,7 +76,7 @@ BENCHMARK(BM_EscalacaoComputador)->Unit(benchmark::kMillisecond);
 // The zone values of a line-up worked out again after a starter's energy changed.
 void BM_CalculaForca(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!mundopadrao(jogo)) {
+    if (!bench::novojogo(jogo)) {
         st.SkipWithError("mundo padrão não gerado");
         return;
     }
@@ -127,7 +99,7 @@ void BM_Aposentadorias(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!mundopadrao(jogo)) {
+        if (!bench::novojogo(jogo)) {
             st.SkipWithError("mundo padrão não gerado");
             return;
         }

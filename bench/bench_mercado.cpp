@@ -8,33 +8,15 @@
 #include "gestao/ciclo.h"
 #include "gestao/computador.h"
 #include "gestao/escolhas.h"
+#include "mundobench.h"
 
 using namespace quintaro;
 
 namespace {
 
-bool novojogo(Jogo& jogo, const std::filesystem::path& pasta, int formato) {
-    if (!std::filesystem::is_directory(pasta / "teams")) return false;
-    jogo.rng.defineSemente(2010);
-    PreparacaoJogo prep;
-    prep.catalogo = catalogaclubes(pasta);
-    OpcoesCampeonato op;
-    const auto ofertas = ligasoferecidas(prep.catalogo);
-    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
-    op.pais = paisdojogo(ofertas);
-    op.formato = formato;
-    op.estaduais = true;
-    montacampeonato(jogo, prep, op);
-    if (escolhaporlistas(jogo)) aplicaregional(jogo);
-    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
-    inicializajogo(jogo, prep);
-    entranojogo(jogo);
-    return true;
-}
-
 void BM_MercadoDiaDeLiga(benchmark::State& st) {
     Jogo base(QUINTARO_PASTA_JOGO);
-    if (!novojogo(base, QUINTARO_PASTA_JOGO, static_cast<int>(st.range(0)))) {
+    if (!bench::novojogo(base, static_cast<int>(st.range(0)))) {
         st.SkipWithError("mundo padrão não gerado");
         return;
     }

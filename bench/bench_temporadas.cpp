@@ -10,41 +10,13 @@
 
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
+#include "mundobench.h"
 
 using namespace quintaro;
 
 namespace {
 
-bool novojogo(Jogo& jogo, const std::filesystem::path& pasta) {
-    if (!std::filesystem::is_directory(pasta / "teams")) return false;
-    jogo.rng.defineSemente(2010);
-    PreparacaoJogo prep;
-    prep.catalogo = catalogaclubes(pasta);
-    OpcoesCampeonato op;
-    const auto ofertas = ligasoferecidas(prep.catalogo);
-    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
-    op.pais = paisdojogo(ofertas);
-    op.formato = 2;
-    op.estaduais = true;
-    montacampeonato(jogo, prep, op);
-    if (escolhaporlistas(jogo)) aplicaregional(jogo);
-    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
-    inicializajogo(jogo, prep);
-    entranojogo(jogo);
-    return true;
-}
-
-// Plays up to and through the next season end; the matches played.
-int64_t umatemporada(Jogo& jogo) {
-    int64_t partidas = 0;
-    if (jogo.ciclo.etapa == Etapa::fimtemporada) avancasemtela(jogo);
-    while (jogo.ciclo.etapa != Etapa::fimtemporada) {
-        avancasemtela(jogo);
-        if (jogo.ciclo.etapa != Etapa::posrodada) continue;
-        for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
-    }
-    return partidas;
-}
+using bench::umatemporada;
 
 double picomb() {
     rusage r{};
@@ -54,7 +26,7 @@ double picomb() {
 
 void BM_TemporadaCompleta(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!novojogo(jogo, QUINTARO_PASTA_JOGO)) {
+    if (!bench::novojogo(jogo)) {
         st.SkipWithError("mundo padrão não gerado");
         return;
     }
@@ -68,7 +40,7 @@ BENCHMARK(BM_TemporadaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_VinteTemporadas(benchmark::State& st) {
     for (auto _ : st) {
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!novojogo(jogo, QUINTARO_PASTA_JOGO)) {
+        if (!bench::novojogo(jogo)) {
             st.SkipWithError("mundo padrão não gerado");
             return;
         }

@@ -8,7 +8,7 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 
 namespace quintaro {
 

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "competicoes/calendario.h"
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 #include "competicoes/series.h"
 #include "interface/estilo.h"
 #include "interface/quadrosqt.h"

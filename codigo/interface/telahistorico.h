@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 #include "interface/telabase.h"
 #include "interface/telafinancas.h"
 

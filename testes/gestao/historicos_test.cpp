@@ -10,7 +10,7 @@
 #include "competicoes/copas.h"
 #include "competicoes/mundo.h"
 #include "competicoes/rankings.h"
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 #include "competicoes/series.h"
 #include "gestao/escolhas.h"
 #include "gestao/temporada.h"

@@ -25,7 +25,7 @@
 
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 #include "competicoes/series.h"
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"

@@ -1,4 +1,4 @@
-#include "competicoes/retrospecto.h"
+#include "competicoes/campanhas.h"
 
 #include <algorithm>
 #include <cstdio>

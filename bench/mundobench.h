@@ -1,0 +1,45 @@
+#pragma once
+// The benchmarks' game: every offered league of the default world, state championships on,
+// one human coach at the first club, seeded; and a whole season played with no screen.
+#include <cstdint>
+#include <filesystem>
+
+#include "gestao/ciclo.h"
+#include "gestao/escolhas.h"
+
+namespace quintaro::bench {
+
+// False when the default world has not been generated.
+inline bool novojogo(Jogo& jogo, int formato = 2) {
+    const std::filesystem::path pasta = QUINTARO_PASTA_JOGO;
+    if (!std::filesystem::is_directory(pasta / "teams")) return false;
+    jogo.rng.defineSemente(2010);
+    PreparacaoJogo prep;
+    prep.catalogo = catalogaclubes(pasta);
+    OpcoesCampeonato op;
+    const auto ofertas = ligasoferecidas(prep.catalogo);
+    for (const PaisCatalogo& p : ofertas) op.ligas.push_back(p.pais);
+    op.pais = paisdojogo(ofertas);
+    op.formato = formato;
+    op.estaduais = true;
+    montacampeonato(jogo, prep, op);
+    if (escolhaporlistas(jogo)) aplicaregional(jogo);
+    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
+    inicializajogo(jogo, prep);
+    entranojogo(jogo);
+    return true;
+}
+
+// Plays up to and through the next season end; the matches played.
+inline int64_t umatemporada(Jogo& jogo) {
+    int64_t partidas = 0;
+    if (jogo.ciclo.etapa == Etapa::fimtemporada) avancasemtela(jogo);
+    while (jogo.ciclo.etapa != Etapa::fimtemporada) {
+        avancasemtela(jogo);
+        if (jogo.ciclo.etapa != Etapa::posrodada) continue;
+        for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
+    }
+    return partidas;
+}
+
+} // namespace quintaro::bench
