@@ -23,6 +23,17 @@ constexpr int NUM_RESERVAS = 7;
 constexpr int NUM_ZONAS = 12;
 constexpr int SLOT_GOLEIRO = 11;
 
+// What one slot's share of the zone values was last worked out from: the code and the
+// player's `escalado` (-1 for an empty slot), `posicao`, `forca` and `energia`.
+struct EntradaSlot {
+    int32_t codigo;
+    int32_t escalado;
+    int32_t posicao;
+    int32_t forca;
+    int32_t energia;
+    int32_t parcela;  // added to each zone the code covers; the goalkeeper's value for code 1
+};
+
 // A line-up. `ataque`, `defesa` and `valorgoleiro` are derived: `calculaforca`
 // rewrites them from the other fields and the players' records.
 struct escalacao_ {
@@ -32,12 +43,11 @@ struct escalacao_ {
     int32_t ataque[NUM_ZONAS + 1];         // zones 1..12, the team's own perspective
     int32_t defesa[NUM_ZONAS + 1];
     int32_t valorgoleiro;
-    // What the derived values were last worked out from, slot by slot: the code and the
-    // player's presence, `escalado`, `posicao`, `forca` and `energia`. A match asks for
-    // them every step and they seldom change, so `calculaforca` skips the sums when
-    // nothing did.
+    // What the derived values were last worked out from, slot by slot. A match asks for
+    // them often and few slots change between asks, so `calculaforca` works out again
+    // only the shares of the slots that changed, and skips the sums when none did.
     int32_t calculada = 0;
-    int32_t entradas[NUM_TITULARES + 1][6];
+    EntradaSlot entradas[NUM_TITULARES + 1];
 };
 
 // A value per side: [1] home, [2] away.

@@ -1,6 +1,8 @@
 #include "partida/motor.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 
 #include "dados/vocabulario.h"
 #include "partida/registros.h"
@@ -113,66 +115,95 @@ bool controlehumano(const Jogo& jogo, int clube) {
 
 // ---------------------------------------------------------------- zone values
 
+namespace {
+
+// divpar(num, den) for the small non-negative numerators of the zone values, in 32 bits.
+inline int32_t divparpositivo(int64_t num, uint32_t den) {
+    if (num < 0 || num > INT32_MAX) return divpar(num, den);
+    const uint32_t n = static_cast<uint32_t>(num);
+    const uint32_t q = n / den, r = n - q * den;
+    return static_cast<int32_t>(q + (2 * r > den || (2 * r == den && (q & 1))));
+}
+
+// A slot's share: what goes to each zone its code covers, or the goalkeeper's value for code 1.
+int32_t parcela(const EntradaSlot& x) {
+    const int c = x.codigo;
+    if (x.escalado < 0 || !campo::codigovalido(c)) return 0;
+    int32_t v = x.forca;
+    if (c != 1 && x.posicao != campo::GRUPO[c]) v = divparpositivo(static_cast<int64_t>(v) * 7, 10);
+    return divparpositivo(static_cast<int64_t>(x.energia) * v, 100);
+}
+
+// Codes a..b held by a player on the pitch, out of the bit set of held codes.
+int conta(uint32_t mantido, int a, int b) {
+    return std::popcount(mantido & ((2u << b) - (1u << a)));
+}
+
+// Never a player's `escalado`: the slot's share is worked out afresh.
+constexpr int32_t NUNCACALCULADA = INT32_MIN;
+
+} // namespace
+
 void calculaforca(Jogo& jogo, int e) {
     escalacao_& l = esc(jogo, e);
-    enum { CODIGO, PRESENTE, ESCALADO, POSICAO, FORCA, ENERGIA };
-    bool mudou = !l.calculada;
+    if (!l.calculada)
+        for (EntradaSlot& y : l.entradas) y.escalado = NUNCACALCULADA;
+    bool mudou = false;
+    const jogador_* const jogadores = jogo.jogadores.data();
+    const size_t limite = jogo.jogadores.empty() ? 0 : jogo.jogadores.size() - 1;
     for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
-        int32_t x[6] = {l.posicoes[slot], 0, 0, 0, 0, 0};
-        if (const jogador_* p = jog(jogo, l.titulares[slot])) {
-            x[PRESENTE] = 1;
-            x[ESCALADO] = p->escalado;
-            x[POSICAO] = p->posicao;
-            x[FORCA] = p->forca;
-            x[ENERGIA] = p->energia;
+        EntradaSlot x{l.posicoes[slot], -1, 0, 0, 0, 0};
+        const int32_t j = l.titulares[slot];
+        // One unsigned test for 0 < j < size.
+        if (static_cast<size_t>(static_cast<int64_t>(j) - 1) < limite) {
+            const jogador_& p = jogadores[j];
+            x.escalado = p.escalado;
+            x.posicao = p.posicao;
+            x.forca = p.forca;
+            x.energia = p.energia;
         }
-        int32_t* y = l.entradas[slot];
-        for (int k = 0; k < 6; ++k) {
-            mudou |= x[k] != y[k];
-            y[k] = x[k];
-        }
+        EntradaSlot& y = l.entradas[slot];
+        if (x.codigo == y.codigo && x.escalado == y.escalado && x.energia == y.energia && x.forca == y.forca &&
+            x.posicao == y.posicao)
+            continue;
+        x.parcela = parcela(x);
+        y = x;
+        mudou = true;
     }
     if (!mudou) return;
     l.calculada = 1;
-    const auto& entradas = l.entradas;
 
+    // The sums, in slot order: a goalkeeper's slot scales what came before it.
     int32_t at[NUM_ZONAS + 1] = {};
     int32_t de[NUM_ZONAS + 1] = {};
     int32_t g = 0;
-    bool mantido[campo::NUM_CODIGOS + 1] = {};
-
+    uint32_t mantido = 0;  // bit c: code c held by a player on the pitch
     for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
-        const int32_t* p = entradas[slot];
-        const int c = p[CODIGO];
-        if (!p[PRESENTE] || !campo::codigovalido(c)) continue;
-        if (p[ESCALADO] && campo::ZONAS[c][0] != 0) {
-            // The same share goes to each zone the code covers.
-            const int32_t v = p[POSICAO] == campo::GRUPO[c] ? p[FORCA] : fator(p[FORCA], 7);
-            const int32_t soma = divpar(static_cast<int64_t>(p[ENERGIA]) * v, 100);
-            for (int z : campo::ZONAS[c]) {
-                if (z == 0) continue;
-                at[z] += soma;
-                de[z] += soma;
-            }
-            mantido[c] = true;
-        }
+        const EntradaSlot& y = l.entradas[slot];
+        const int c = y.codigo;
+        if (y.escalado < 0 || !campo::codigovalido(c)) continue;
         if (c == 1) {
             // The goalkeeper counts while he keeps the slot, on the pitch or not.
-            g += divpar(static_cast<int64_t>(p[ENERGIA]) * p[FORCA], 100);
-            if (p[POSICAO] != GOLEIRO) {
+            g += y.parcela;
+            if (y.posicao != GOLEIRO) {
                 g = fator(g, 1);
                 de[2] = divpar(de[2], 20);
                 for (int z = 3; z <= NUM_ZONAS; ++z) de[z] = fator(de[z], 2);
             }
+        } else if (y.escalado) {
+            // The same share goes to each zone the code covers.
+            const int z0 = campo::ZONAS[c][0], z1 = campo::ZONAS[c][1];
+            at[z0] += y.parcela;
+            de[z0] += y.parcela;
+            if (z1 != 0) {
+                at[z1] += y.parcela;
+                de[z1] += y.parcela;
+            }
+            mantido |= 1u << c;
         }
     }
 
-    auto conta = [&](int de_, int ate) {
-        int n = 0;
-        for (int c = de_; c <= ate; ++c) n += mantido[c];
-        return n;
-    };
-    const int zagueiros = conta(3, 8);
+    const int zagueiros = conta(mantido, 3, 8);
     if (zagueiros == 1) {
         for (int z = 1; z <= NUM_ZONAS; ++z) {
             at[z] = fator(at[z], 7);
@@ -191,16 +222,16 @@ void calculaforca(Jogo& jogo, int e) {
         for (int z = 1; z <= 3; ++z) de[z] = fator(de[z], 7);
         for (int z = 1; z <= NUM_ZONAS; ++z) at[z] = fator(at[z], 7);
     }
-    if (conta(11, 16) > 4) {
+    if (conta(mantido, 11, 16) > 4) {
         de[5] = fator(de[5], 5);
         de[8] = fator(de[8], 5);
     }
-    if (conta(18, 25) > 3) {
+    if (conta(mantido, 18, 25) > 3) {
         for (int z = 10; z <= 12; ++z) at[z] = fator(at[z], 3);
         for (int z = 1; z <= 9; ++z) at[z] = fator(at[z], 7);
         for (int z = 1; z <= NUM_ZONAS; ++z) de[z] = fator(de[z], 4);
     }
-    if (conta(10, 17) > 5)
+    if (conta(mantido, 10, 17) > 5)
         for (int z = 4; z <= 9; ++z) de[z] = fator(de[z], 5);
 
     for (int z = 0; z <= NUM_ZONAS; ++z) {
