@@ -118,7 +118,11 @@ int novaescalacao(Jogo& jogo, int clube) {
 
 } // namespace
 
-int escolheporposicao(int codigo, std::vector<Candidato>& candidatos, Selecao selecao) {
+namespace {
+
+// Staged matching for a code: `toma(grupo, lado, estilo)` takes the best free candidate.
+template <class Toma>
+int escolhe(int codigo, Selecao selecao, Toma&& toma) {
     if (!campo::codigovalido(codigo)) return -1;
     const int ladocodigo = campo::ladocodigo(codigo);
     const int estilocodigo = campo::ESTILO[codigo];
@@ -128,12 +132,47 @@ int escolheporposicao(int codigo, std::vector<Candidato>& candidatos, Selecao se
         const int lado = alt[k].lado == DOCODIGO ? ladocodigo : QUALQUER;
         const int estilo = alt[k].estilo == DOCODIGO ? estilocodigo : alt[k].estilo;
         for (int passada = 1; passada <= alt[k].passadas; ++passada) {
-            const int j = toma(candidatos, alt[k].grupo, passada == 1 ? lado : QUALQUER,
-                               passada < 3 ? estilo : QUALQUER);
+            const int j = toma(alt[k].grupo, passada == 1 ? lado : QUALQUER, passada < 3 ? estilo : QUALQUER);
             if (j > 0) return j;
         }
     }
     return -1;
+}
+
+// The candidates split by group, each group best first: a pick looks only at its own
+// group and skips the taken ones at its head. Takes the same player `toma` would.
+struct PorGrupo {
+    std::vector<Candidato> grupos[5];
+    size_t livre[5] = {};  // before this place, every candidate of the group is taken
+
+    void limpa() {
+        for (auto& g : grupos) g.clear();
+        std::fill(std::begin(livre), std::end(livre), 0);
+    }
+    void poe(const Candidato& c) {
+        if (c.grupo >= 0 && c.grupo < 5) grupos[c.grupo].push_back(c);
+    }
+    int toma(int grupo, int lado, int estilo) {
+        if (grupo < 0 || grupo >= 5) return -1;
+        std::vector<Candidato>& g = grupos[grupo];
+        size_t& k0 = livre[grupo];
+        while (k0 < g.size() && g[k0].tomado) ++k0;
+        for (size_t k = k0; k < g.size(); ++k) {
+            Candidato& c = g[k];
+            if (c.tomado) continue;
+            if (lado >= 0 && c.lado != lado) continue;
+            if (estilo >= 0 && c.estilo != estilo) continue;
+            c.tomado = true;
+            return c.jogador;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+int escolheporposicao(int codigo, std::vector<Candidato>& candidatos, Selecao selecao) {
+    return escolhe(codigo, selecao, [&](int grupo, int lado, int estilo) { return toma(candidatos, grupo, lado, estilo); });
 }
 
 int escolhereserva(int grupo, std::vector<Candidato>& candidatos) {
@@ -294,23 +333,6 @@ void escalacaocomputador(Jogo& jogo, int clube) {
     const int e = novaescalacao(jogo, clube);
     const int codigo = codigododia(jogo);
 
-    std::vector<Candidato> cs;
-    auto considera = [&](size_t i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) return;
-        if (j.cartoes[codigo] >= 3 || j.suspensao[codigo] != 0 || j.lesaoate > jogo.dataatual) return;
-        j.estilo = derivaestilo(j);
-        j.escalado = 0;
-        if (j.energia < 20) j.energia = 30 + jogo.aleatorio(10);
-        cs.push_back({static_cast<int>(i), j.posicao, j.lado, j.estilo});
-    };
-    std::span<const int32_t> elenco;
-    if (elencodarodada(jogo, clube, elenco)) {
-        cs.reserve(elenco.size());
-        for (const int32_t i : elenco) considera(static_cast<size_t>(i));
-    } else {
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i) considera(i);
-    }
     // Best score first, then more energy, then table order: the keys are worked out once
     // rather than on every comparison.
     struct Chave {
@@ -318,21 +340,37 @@ void escalacaocomputador(Jogo& jogo, int clube) {
         int32_t energia;
         int32_t ordem;
     };
-    std::vector<Chave> chaves(cs.size());
-    for (size_t k = 0; k < cs.size(); ++k) {
-        const jogador_& j = jogo.jogadores[static_cast<size_t>(cs[k].jogador)];
+    // Kept from one line-up to the next: a day makes hundreds of them, each from a short list.
+    thread_local std::vector<Candidato> cs;
+    thread_local std::vector<Chave> chaves;
+    thread_local PorGrupo porgrupo;
+    cs.clear();
+    chaves.clear();
+    auto considera = [&](size_t i) {
+        jogador_& j = jogo.jogadores[i];
+        if (j.time != clube) return;
+        if (j.cartoes[codigo] >= 3 || j.suspensao[codigo] != 0 || j.lesaoate > jogo.dataatual) return;
+        j.estilo = derivaestilo(j);
+        j.escalado = 0;
+        if (j.energia < 20) j.energia = 30 + jogo.aleatorio(10);
         const int64_t meia = divpar(j.forca, 2);
-        chaves[k] = {meia + divpar(meia * j.energia, 100), j.energia, static_cast<int32_t>(k)};
+        chaves.push_back({meia + divpar(meia * j.energia, 100), j.energia, static_cast<int32_t>(cs.size())});
+        cs.push_back({static_cast<int>(i), j.posicao, j.lado, j.estilo});
+    };
+    std::span<const int32_t> elenco;
+    if (elencodarodada(jogo, clube, elenco)) {
+        for (const int32_t i : elenco) considera(static_cast<size_t>(i));
+    } else {
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i) considera(i);
     }
     std::sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
         if (a.pontos != b.pontos) return a.pontos > b.pontos;
         if (a.energia != b.energia) return a.energia > b.energia;
         return a.ordem < b.ordem;
     });
-    std::vector<Candidato> ordenados;
-    ordenados.reserve(cs.size());
-    for (const Chave& c : chaves) ordenados.push_back(cs[static_cast<size_t>(c.ordem)]);
-    cs.swap(ordenados);
+    porgrupo.limpa();
+    for (const Chave& c : chaves) porgrupo.poe(cs[static_cast<size_t>(c.ordem)]);
+    auto tomaporgrupo = [&](int grupo, int lado, int estilo) { return porgrupo.toma(grupo, lado, estilo); };
 
     const Formacao& f = FORMACOES[sorteiaformacao(jogo)];
     escalacao_& l = jogo.rodada.escalacoes[static_cast<size_t>(e)];
@@ -345,14 +383,14 @@ void escalacaocomputador(Jogo& jogo, int clube) {
     for (int k = 1; k <= NUM_TITULARES; ++k) {
         const int slot = slotdatela(k);
         l.posicoes[slot] = f.codigos[k - 1];
-        const int j = escolheporposicao(f.codigos[k - 1], cs, Selecao::computador);
+        const int j = escolhe(f.codigos[k - 1], Selecao::computador, tomaporgrupo);
         if (j > 0) coloca(slot, j);
     }
     for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
         if (l.titulares[slot] > 0) continue;
         const int grupo = campo::GRUPO[l.posicoes[slot]];
         for (int k = 0; k < 5; ++k) {
-            const int j = escolhereserva(campo::PREFERENCIA[grupo][k], cs);
+            const int j = tomaporgrupo(campo::PREFERENCIA[grupo][k], QUALQUER, QUALQUER);
             if (j > 0) {
                 coloca(slot, j);
                 break;
@@ -361,7 +399,7 @@ void escalacaocomputador(Jogo& jogo, int clube) {
     }
     int lugar = 1;
     for (int b = 1; b <= NUM_RESERVAS; ++b) {
-        const int j = escolhereserva(GRUPORESERVA[b], cs);
+        const int j = tomaporgrupo(GRUPORESERVA[b], QUALQUER, QUALQUER);
         if (j > 0) l.reservas[lugar++] = j;
     }
     calculaforca(jogo, e);

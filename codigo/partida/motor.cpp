@@ -9,17 +9,6 @@
 
 namespace quintaro {
 
-namespace campo {
-int ladocodigo(int codigo) {
-    if (!codigovalido(codigo)) return -1;
-    for (int z : ZONAS[codigo]) {
-        if (z == 1 || z == 4 || z == 7 || z == 10) return 0;
-        if (z == 3 || z == 6 || z == 9 || z == 12) return 1;
-    }
-    return -1;
-}
-} // namespace campo
-
 namespace {
 
 // The player record behind an index, or null for an empty place.
@@ -117,21 +106,13 @@ bool controlehumano(const Jogo& jogo, int clube) {
 
 namespace {
 
-// divpar(num, den) for the small non-negative numerators of the zone values, in 32 bits.
-inline int32_t divparpositivo(int64_t num, uint32_t den) {
-    if (num < 0 || num > INT32_MAX) return divpar(num, den);
-    const uint32_t n = static_cast<uint32_t>(num);
-    const uint32_t q = n / den, r = n - q * den;
-    return static_cast<int32_t>(q + (2 * r > den || (2 * r == den && (q & 1))));
-}
-
 // A slot's share: what goes to each zone its code covers, or the goalkeeper's value for code 1.
 int32_t parcela(const EntradaSlot& x) {
     const int c = x.codigo;
     if (x.escalado < 0 || !campo::codigovalido(c)) return 0;
     int32_t v = x.forca;
-    if (c != 1 && x.posicao != campo::GRUPO[c]) v = divparpositivo(static_cast<int64_t>(v) * 7, 10);
-    return divparpositivo(static_cast<int64_t>(x.energia) * v, 100);
+    if (c != 1 && x.posicao != campo::GRUPO[c]) v = divpar(static_cast<int64_t>(v) * 7, 10);
+    return divpar(static_cast<int64_t>(x.energia) * v, 100);
 }
 
 // Codes a..b held by a player on the pitch, out of the bit set of held codes.

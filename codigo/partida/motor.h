@@ -1,6 +1,7 @@
 #pragma once
 // The match engine: a match is a run of steps, two per minute, on a pitch of
 // twelve zones. Each step resolves one play of the side in possession.
+#include <array>
 #include <cstdint>
 
 #include "dados/jogo.h"
@@ -24,9 +25,22 @@ constexpr int8_t ZONAS[NUM_CODIGOS + 1][2] = {
 // Bench groups tried, in order, to replace a player of each group.
 constexpr int8_t PREFERENCIA[5][5] = {
     {0, 2, 1, 3, 4}, {1, 3, 2, 4, 0}, {2, 1, 3, 4, 0}, {3, 1, 2, 4, 0}, {4, 3, 1, 2, 0}};
-// Side a code asks for: 0 right lane, 1 left lane, -1 any.
-int ladocodigo(int codigo);
 inline bool codigovalido(int codigo) { return codigo >= 1 && codigo <= NUM_CODIGOS; }
+// Side each code asks for, from its zones: 0 right lane, 1 left lane, -1 any.
+constexpr auto LADOS = [] {
+    std::array<int8_t, NUM_CODIGOS + 1> l{};
+    for (int c = 0; c <= NUM_CODIGOS; ++c) {
+        l[static_cast<size_t>(c)] = -1;
+        for (int z : ZONAS[c]) {
+            if (z == 1 || z == 4 || z == 7 || z == 10) l[static_cast<size_t>(c)] = 0;
+            else if (z == 3 || z == 6 || z == 9 || z == 12) l[static_cast<size_t>(c)] = 1;
+            else continue;
+            break;
+        }
+    }
+    return l;
+}();
+inline int ladocodigo(int codigo) { return codigovalido(codigo) ? LADOS[static_cast<size_t>(codigo)] : -1; }
 } // namespace campo
 
 // Per-zone percentages, zone in the perspective of the side in possession.
@@ -106,6 +120,12 @@ constexpr int espelho(int z, int lado) { return lado == 1 ? z : 13 - z; }
 
 // round(num / den), halves to the even neighbour, in exact integer arithmetic.
 constexpr int32_t divpar(int64_t num, int64_t den) {
+    if (num >= 0 && num <= INT32_MAX && den > 0 && den <= INT32_MAX) {
+        // The usual small non-negative case, the same in 32 bits.
+        const auto n = static_cast<uint32_t>(num), d = static_cast<uint32_t>(den);
+        const uint32_t q = n / d, r = n - q * d;
+        return static_cast<int32_t>(q + (r > d - r || (r == d - r && (q & 1))));
+    }
     int64_t q = num / den, r = num % den;
     if (r < 0) {
         r += den;
