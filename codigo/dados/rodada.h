@@ -48,6 +48,14 @@ struct escalacao_ {
     // only the shares of the slots that changed, and skips the sums when none did.
     int32_t calculada = 0;
     EntradaSlot entradas[NUM_TITULARES + 1];
+    // Running totals of those shares, kept up as slots change: the zone sums before the
+    // adjustments for the lines, the goalkeepers' sum, how many slots on the pitch hold each
+    // pitch code 1..25 (and the set of held codes) and how many code-1 slots lack a goalkeeper.
+    int32_t somas[NUM_ZONAS + 1];
+    int32_t somagoleiro;
+    int8_t ocupados[26];
+    uint32_t mantidos;
+    int32_t improvisados;
 };
 
 // A value per side: [1] home, [2] away.

@@ -123,12 +123,64 @@ int conta(uint32_t mantido, int a, int b) {
 // Never a player's `escalado`: the slot's share is worked out afresh.
 constexpr int32_t NUNCACALCULADA = INT32_MIN;
 
+// Adds (sinal 1) or takes away (sinal -1) a slot's share from the line-up's running totals.
+void totaliza(escalacao_& l, const EntradaSlot& y, int sinal) {
+    const int c = y.codigo;
+    if (y.escalado < 0 || !campo::codigovalido(c)) return;
+    if (c == 1) {
+        // The goalkeeper counts while he keeps the slot, on the pitch or not.
+        l.somagoleiro += sinal * y.parcela;
+        if (y.posicao != GOLEIRO) l.improvisados += sinal;
+        return;
+    }
+    if (!y.escalado) return;
+    // The same share goes to each zone the code covers (zone 0, "none", is never read).
+    l.somas[campo::ZONAS[c][0]] += sinal * y.parcela;
+    l.somas[campo::ZONAS[c][1]] += sinal * y.parcela;
+    l.ocupados[c] = static_cast<int8_t>(l.ocupados[c] + sinal);
+    if (l.ocupados[c] > 0) l.mantidos |= 1u << c;
+    else l.mantidos &= ~(1u << c);
+}
+
+// The sums in slot order from the slots' shares: a goalkeeper's slot scales what came before it.
+void somaemordem(const escalacao_& l, int32_t (&at)[NUM_ZONAS + 1], int32_t (&de)[NUM_ZONAS + 1], int32_t& g,
+                 uint32_t& mantido) {
+    for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
+        const EntradaSlot& y = l.entradas[slot];
+        const int c = y.codigo;
+        if (y.escalado < 0 || !campo::codigovalido(c)) continue;
+        if (c == 1) {
+            g += y.parcela;
+            if (y.posicao != GOLEIRO) {
+                g = fator(g, 1);
+                de[2] = divpar(de[2], 20);
+                for (int z = 3; z <= NUM_ZONAS; ++z) de[z] = fator(de[z], 2);
+            }
+        } else if (y.escalado) {
+            const int z0 = campo::ZONAS[c][0], z1 = campo::ZONAS[c][1];
+            at[z0] += y.parcela;
+            de[z0] += y.parcela;
+            if (z1 != 0) {
+                at[z1] += y.parcela;
+                de[z1] += y.parcela;
+            }
+            mantido |= 1u << c;
+        }
+    }
+}
+
 } // namespace
 
 void calculaforca(Jogo& jogo, int e) {
     escalacao_& l = esc(jogo, e);
-    if (!l.calculada)
+    if (!l.calculada) {
         for (EntradaSlot& y : l.entradas) y.escalado = NUNCACALCULADA;
+        std::fill(std::begin(l.somas), std::end(l.somas), 0);
+        std::fill(std::begin(l.ocupados), std::end(l.ocupados), int8_t{0});
+        l.somagoleiro = 0;
+        l.mantidos = 0;
+        l.improvisados = 0;
+    }
     bool mudou = false;
     const jogador_* const jogadores = jogo.jogadores.data();
     const size_t limite = jogo.jogadores.empty() ? 0 : jogo.jogadores.size() - 1;
@@ -144,44 +196,50 @@ void calculaforca(Jogo& jogo, int e) {
             x.energia = p.energia;
         }
         EntradaSlot& y = l.entradas[slot];
-        if (x.codigo == y.codigo && x.escalado == y.escalado && x.energia == y.energia && x.forca == y.forca &&
-            x.posicao == y.posicao)
-            continue;
-        x.parcela = parcela(x);
-        y = x;
+        if (x.codigo == y.codigo && x.escalado == y.escalado && x.posicao == y.posicao) {
+            if (x.energia == y.energia && x.forca == y.forca) continue;
+            // Only the share changed, as with the wear: its difference goes where the share went.
+            const int32_t nova = parcela(x);
+            const int32_t diferenca = nova - y.parcela;
+            y.forca = x.forca;
+            y.energia = x.energia;
+            y.parcela = nova;
+            if (y.escalado >= 0 && campo::codigovalido(y.codigo)) {
+                if (y.codigo == 1) {
+                    l.somagoleiro += diferenca;
+                } else if (y.escalado) {
+                    l.somas[campo::ZONAS[y.codigo][0]] += diferenca;
+                    l.somas[campo::ZONAS[y.codigo][1]] += diferenca;
+                }
+            }
+        } else {
+            x.parcela = parcela(x);
+            totaliza(l, y, -1);
+            y = x;
+            totaliza(l, y, 1);
+        }
         mudou = true;
     }
     if (!mudou) return;
     l.calculada = 1;
 
-    // The sums, in slot order: a goalkeeper's slot scales what came before it.
-    int32_t at[NUM_ZONAS + 1] = {};
-    int32_t de[NUM_ZONAS + 1] = {};
-    int32_t g = 0;
-    uint32_t mantido = 0;  // bit c: code c held by a player on the pitch
-    for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
-        const EntradaSlot& y = l.entradas[slot];
-        const int c = y.codigo;
-        if (y.escalado < 0 || !campo::codigovalido(c)) continue;
-        if (c == 1) {
-            // The goalkeeper counts while he keeps the slot, on the pitch or not.
-            g += y.parcela;
-            if (y.posicao != GOLEIRO) {
-                g = fator(g, 1);
-                de[2] = divpar(de[2], 20);
-                for (int z = 3; z <= NUM_ZONAS; ++z) de[z] = fator(de[z], 2);
-            }
-        } else if (y.escalado) {
-            // The same share goes to each zone the code covers.
-            const int z0 = campo::ZONAS[c][0], z1 = campo::ZONAS[c][1];
-            at[z0] += y.parcela;
-            de[z0] += y.parcela;
-            if (z1 != 0) {
-                at[z1] += y.parcela;
-                de[z1] += y.parcela;
-            }
-            mantido |= 1u << c;
-        }
+    int32_t at[NUM_ZONAS + 1];
+    int32_t de[NUM_ZONAS + 1];
+    int32_t g = l.somagoleiro;
+    uint32_t mantido = l.mantidos;  // bit c: code c held by a player on the pitch
+    if (l.improvisados == 0) {
+        // The usual case: the running totals are the sums.
+        std::copy(std::begin(l.somas), std::end(l.somas), at);
+        at[0] = 0;
+        std::copy(std::begin(at), std::end(at), de);
+    } else {
+        // A code-1 slot without a goalkeeper scales the defence summed in the slots before
+        // it, so the sums are made again in slot order.
+        std::fill(std::begin(at), std::end(at), 0);
+        std::fill(std::begin(de), std::end(de), 0);
+        g = 0;
+        mantido = 0;
+        somaemordem(l, at, de, g, mantido);
     }
 
     const int zagueiros = conta(mantido, 3, 8);
