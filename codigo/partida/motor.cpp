@@ -314,13 +314,19 @@ void desgaste(Jogo& jogo, int clube, int passo) {
     const int e = jogo.times[static_cast<size_t>(clube)].escalacao;
     if (e < 0 || static_cast<size_t>(e) >= jogo.rodada.escalacoes.size()) return;
     const escalacao_& l = esc(jogo, e);
+    // Held apart: the writes below could otherwise be taken for changes to the table itself.
+    jogador_* const jogadores = jogo.jogadores.data();
+    const size_t n = jogo.jogadores.size();
     for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
-        jogador_* p = jog(jogo, l.titulares[slot]);
-        if (!p || !p->escalado) continue;
+        const int32_t j = l.titulares[slot];
+        if (j <= 0 || static_cast<size_t>(j) >= n) continue;
+        jogador_* p = &jogadores[j];
+        if (!p->escalado) continue;
+        int32_t energia = p->energia;
         // Goalkeepers tire only in the second half.
-        if (l.posicoes[slot] != 1 || passo > 90) p->energia -= perdaenergia(p->idade);
-        if (p->estrela && p->idade >= 34) p->energia += 1;
-        p->energia = std::clamp<int32_t>(p->energia, 1, 100);
+        if (l.posicoes[slot] != 1 || passo > 90) energia -= perdaenergia(p->idade);
+        if (p->estrela && p->idade >= 34) energia += 1;
+        p->energia = std::clamp<int32_t>(energia, 1, 100);
     }
 }
 
@@ -362,16 +368,13 @@ bool substituicaoauto(Jogo& jogo, int m, int lado, int& sai, int& entra) {
     enum { NENHUMA, GOLEIRO_, ZAGUEIRO_, CANSADO } troca = NENHUMA;
     if (!emcampo(jogo, l.titulares[SLOT_GOLEIRO])) troca = GOLEIRO_;
     {
-        bool codigos[9] = {};
-        int distintos = 0;
+        // The defenders' codes 3..8 as a bit set: fewer than two bits (distinct codes) call for a defender.
+        uint32_t codigos = 0;
         for (int slot = 1; slot <= NUM_TITULARES; ++slot) {
             const int c = l.posicoes[slot];
-            if (c >= 3 && c <= 8 && !codigos[c]) {
-                codigos[c] = true;
-                ++distintos;
-            }
+            if (c >= 3 && c <= 8) codigos |= 1u << c;
         }
-        if (distintos < 2) troca = ZAGUEIRO_;
+        if ((codigos & (codigos - 1)) == 0) troca = ZAGUEIRO_;
     }
 
     int slotsai = 0;
@@ -664,7 +667,7 @@ Jogada resolvejogada(Jogo& jogo, int m) {
     r.comabola = s;
     r.estado = st;
 
-    if (!controlehumano(jogo, p.time[s]) && p.passo % 4 == 0) {
+    if (p.passo % 4 == 0 && !controlehumano(jogo, p.time[s])) {
         int sai, entra;
         if (substituicaoauto(jogo, m, s, sai, entra)) {
             r.resultado = SUBSTITUICAO;
