@@ -64,7 +64,6 @@ void BM_EscalacaoComputador(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         jogo.rodada.escalacoes.clear();
-        indexaelencos(jogo);
         st.ResumeTiming();
         for (int c = 0; c < n; ++c) escalacaocomputador(jogo, c);
         feitas += n;

@@ -24,6 +24,15 @@ struct IndiceTabela {
     size_t cobertas = 0;
 };
 
+// The players of each club, in table order. Not saved: rebuilt whenever the players
+// table was replaced or grew behind its back, and kept up to date by `mudaclube` and
+// `acrescentajogador`, the only places where a player's club changes.
+struct IndiceElencos {
+    std::vector<std::vector<int32_t>> clubes;
+    const void* dados = nullptr;
+    size_t tabela = 0, times = 0;
+};
+
 struct Jogo {
     Jogo();
     explicit Jogo(std::filesystem::path pasta);
@@ -86,6 +95,8 @@ struct Jogo {
     Rodada rodada;
     // Indices of the statistics tables the match records add to after every match.
     IndiceTabela indiceartilheiros, indicepresencas, indiceestatisticas;
+    // Every club's players (see `elencode`); mutable because readers of a const game build it.
+    mutable IndiceElencos elencos;
     // Where the match-day cycle stands (not saved).
     Ciclo ciclo;
     // Running totals of the money bookings by club (cash in moeda, account in whole $),

@@ -104,7 +104,6 @@ void instalaganchos(Jogo& jogo) {
 void iniciarodada(Jogo& jogo) {
     const int codigo = jogo.estado.competicaoatual;
     const perfil::Trecho trecho(perfil::escalacoes);
-    indexaelencos(jogo);
     for (size_t c = 0; c < jogo.times.size(); ++c) {
         const time_& t = jogo.times[c];
         if (t.humano || !participa(jogo, t, static_cast<int>(c), codigo)) continue;
@@ -185,7 +184,6 @@ void fimderodada(Jogo& jogo) {
     }
     jogo.ciclo.codigojogado = codigo;
     jogo.ciclo.etapa = Etapa::posrodada;
-    jogo.rodada.elencos = ElencosRodada{};
 
     // What the post-round screen runs while it is built: places, the closing of the
     // leagues, then the board's and supporters' judgement of every league match.

@@ -129,7 +129,7 @@ bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmult
     jogador_& j = jog(jogo, jogador);
     const int origem = j.time;
     const int64_t multa = semmulta ? 0 : multarescisao(jogo, jogador, preco);
-    j.time = destino;
+    mudaclube(jogo, jogador, destino);
     j.camisa = 0;
     j.emprestimo = 0;
     defineContratoSemanas(jogo, formato20(jogo) ? 24 : 10, jogador);
@@ -161,7 +161,7 @@ bool moveemprestimo(Jogo& jogo, int jogador, int destino, data fim) {
     if (!podemudar(jogo, jogador, destino)) return false;
     jogador_& j = jog(jogo, jogador);
     const int origem = j.time;
-    j.time = destino;
+    mudaclube(jogo, jogador, destino);
     j.camisa = 0;
     j.fimcontrato = fim;
     j.contrato3 = 0;
