@@ -95,6 +95,16 @@ struct Jogo {
     Rodada rodada;
     // Indices of the statistics tables the match records add to after every match.
     IndiceTabela indiceartilheiros, indicepresencas, indiceestatisticas;
+    // The fixtures in date order (indices into `partidas`, ties in table order), taken again
+    // whenever the fixtures table was replaced or grew: a fixture's date never changes.
+    struct IndicePartidas {
+        const void* dados = nullptr;
+        size_t tamanho = 0;
+        std::vector<int32_t> pordata;
+    };
+    mutable IndicePartidas indicepartidas;
+    // Per coach, the line of `historicotecnicos` last written for him (a guess, checked on use).
+    std::vector<int32_t> linhatecnico;
     // Every club's players (see `elencode`); mutable because readers of a const game build it.
     mutable IndiceElencos elencos;
     // Where the match-day cycle stands (not saved).
