@@ -22,6 +22,9 @@ struct IndiceTabela {
     std::unordered_map<uint64_t, int32_t> linhas;
     const void* dados = nullptr;
     size_t cobertas = 0;
+    // The line each player found last (by player, or player and competition), tried before
+    // the map: a player adds to the same few lines all season, and the map is large.
+    std::vector<int32_t> palpites;
 };
 
 // The players of each club, in table order. Not saved: rebuilt whenever the players
