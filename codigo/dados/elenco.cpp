@@ -48,6 +48,11 @@ std::span<const int32_t> elencode(const Jogo& jogo, int clube) {
     return indice(jogo).clubes[static_cast<size_t>(clube)];
 }
 
+std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube) {
+    const std::span<const int32_t> v = elencode(jogo, clube);
+    return {v.begin(), v.end()};
+}
+
 bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco) {
     if (!clubevalido(jogo, clube)) return false;
     elenco = elencode(jogo, clube);

@@ -17,6 +17,8 @@ struct Disponiveis {
 // Club `clube`'s players in table order (empty for no club). The view holds until a
 // player changes club or joins the table: copy it first to move players while walking it.
 std::span<const int32_t> elencode(const Jogo& jogo, int clube);
+// The same as a list of its own, for a walk that may move players (sell, retire, release).
+std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube);
 // Moves player `jogador` to club `clube` (-1 for none) in the table and in the index.
 // Rules move players through the market's primitives, which come here.
 void mudaclube(Jogo& jogo, int jogador, int clube);
