@@ -26,10 +26,15 @@ void refazindice(const Jogo& jogo) {
     IndiceElencos& x = jogo.elencos;
     x.clubes.resize(jogo.times.size());
     for (auto& v : x.clubes) v.clear();
+    x.clubede.assign(jogo.jogadores.size(), -1);
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const int t = jogo.jogadores[i].time;
-        if (clubevalido(jogo, t)) x.clubes[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
+        if (!clubevalido(jogo, t)) continue;
+        x.clubes[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
+        x.clubede[i] = t;
     }
+    x.saidos.clear();
+    x.marcaslimpas = false;
     x.dados = jogo.jogadores.data();
     x.tabela = jogo.jogadores.size();
     x.times = jogo.times.size();
@@ -71,6 +76,8 @@ void mudaclube(Jogo& jogo, int jogador, int clube) {
             if (it != v.end() && *it == jogador) v.erase(it);
         }
         if (clubevalido(jogo, clube)) insereordenado(x.clubes[static_cast<size_t>(clube)], jogador);
+        x.clubede[static_cast<size_t>(jogador)] = clubevalido(jogo, clube) ? clube : -1;
+        if (!clubevalido(jogo, clube)) x.saidos.push_back(jogador);
     }
     j.time = clube;
 }
@@ -83,7 +90,10 @@ int acrescentajogador(Jogo& jogo, const jogador_& novo) {
         IndiceElencos& x = jogo.elencos;
         x.dados = jogo.jogadores.data();
         x.tabela = jogo.jogadores.size();
-        if (clubevalido(jogo, novo.time)) x.clubes[static_cast<size_t>(novo.time)].push_back(indice);
+        const bool comclube = clubevalido(jogo, novo.time);
+        if (comclube) x.clubes[static_cast<size_t>(novo.time)].push_back(indice);
+        x.clubede.push_back(comclube ? novo.time : -1);
+        if (!comclube) x.saidos.push_back(indice);
     }
     return indice;
 }
@@ -95,7 +105,33 @@ bool elencosconferem(const Jogo& jogo) {
         const int t = jogo.jogadores[i].time;
         if (clubevalido(jogo, t)) esperado[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
     }
-    return esperado == jogo.elencos.clubes;
+    if (esperado != jogo.elencos.clubes || jogo.elencos.clubede.size() != jogo.jogadores.size()) return false;
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+        if (jogo.elencos.clubede[i] != (clubevalido(jogo, jogo.jogadores[i].time) ? jogo.jogadores[i].time : -1))
+            return false;
+    return true;
+}
+
+std::span<const int32_t> clubesdosjogadores(const Jogo& jogo) { return indice(jogo).clubede; }
+
+void limpamarcasescalacao(Jogo& jogo) {
+    indice(jogo);
+    IndiceElencos& x = jogo.elencos;
+    auto limpa = [&](size_t i) {
+        jogador_& p = jogo.jogadores[i];
+        p.escalado = 0;
+        p.posescalacao = 0;
+    };
+    if (!x.marcaslimpas) {
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i) limpa(i);
+        x.marcaslimpas = true;
+    } else {
+        for (size_t i = 1; i < x.clubede.size(); ++i)
+            if (x.clubede[i] >= 0) limpa(i);
+        for (const int32_t i : x.saidos)
+            if (i > 0 && static_cast<size_t>(i) < jogo.jogadores.size()) limpa(static_cast<size_t>(i));
+    }
+    x.saidos.clear();
 }
 
 void recontaelenco(Jogo& jogo, int clube) {

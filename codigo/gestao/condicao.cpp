@@ -196,9 +196,10 @@ void recuperaenergiatime(Jogo& jogo, int clube) {
 }
 
 void treinamento(Jogo& jogo, bool estadual) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
+    for (size_t i = 1; i < clubede.size(); ++i) {
+        if (clubede[i] < 0) continue;
         jogador_& j = jogo.jogadores[i];
-        if (!clubevalido(jogo, j.time)) continue;
         const time_& t = jogo.times[static_cast<size_t>(j.time)];
         if (estadual ? !jogo.clubereal(j.time) : (t.divisao < 1 || t.divisao > 4)) continue;
         if (j.idade < 32) treina(jogo, j, t);

@@ -111,13 +111,15 @@ void iniciarodada(Jogo& jogo) {
     }
     encerraescalacoes(jogo);
     // After every line-up is fixed: a player suspended at line-up time misses this day.
-    if (codigo >= 0 && codigo < NUM_COMPETICOES)
-        for (size_t j = 1; j < jogo.jogadores.size(); ++j) {
+    if (codigo >= 0 && codigo < NUM_COMPETICOES) {
+        const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
+        for (size_t j = 1; j < clubede.size(); ++j) {
+            if (clubede[j] < 0) continue;
             jogador_& p = jogo.jogadores[j];
-            if (p.time < 0) continue;
             if (p.suspensao[codigo] > 0) p.suspensao[codigo] -= 1;
             if (p.cartoes[codigo] > 2) p.cartoes[codigo] = 0;
         }
+    }
     instalaganchos(jogo);
     jogo.ciclo.etapa = Etapa::rodada;
     abrerodada(jogo);

@@ -379,9 +379,10 @@ void taticacomputador(Jogo& jogo, int clube) {
 }
 
 void encerraescalacoes(Jogo& jogo) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
+    for (size_t i = 1; i < clubede.size(); ++i) {
+        if (clubede[i] < 0) continue;
         jogador_& j = jogo.jogadores[i];
-        if (j.time < 0) continue;
         j.marcatransferencia = 0;
         j.forca = std::clamp<int32_t>(j.forca, 1, 100);
         j.idade = std::clamp<int32_t>(j.idade, 16, 70);
