@@ -396,16 +396,16 @@ bool aposentajogador(Jogo& jogo, int jogador) {
 
 int verificaobito(Jogo& jogo, int clube) {
     if (!clubevalido(jogo, clube) || !jogo.times[static_cast<size_t>(clube)].humano) return -1;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube || j.idade <= 52) continue;
+    for (const int32_t i : copiaelenco(jogo, clube)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.idade <= 52) continue;
         const bool sorteio = jogo.aleatorio(3) == 1;
         if (!sorteio && j.idade <= 60) continue;
-        mudaclube(jogo, static_cast<int>(i), -1);
+        mudaclube(jogo, i, -1);
         recontaelenco(jogo, clube);
         jogo.times[static_cast<size_t>(clube)].pontos[1] -= 5;
-        jogo.telas->falecimento(jogo, static_cast<int>(i), TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
-        return static_cast<int>(i);
+        jogo.telas->falecimento(jogo, i, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
+        return i;
     }
     return -1;
 }
