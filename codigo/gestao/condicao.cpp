@@ -196,14 +196,16 @@ void recuperaenergiatime(Jogo& jogo, int clube) {
 }
 
 void treinamento(Jogo& jogo, bool estadual) {
-    const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
-    for (size_t i = 1; i < clubede.size(); ++i) {
-        if (clubede[i] < 0) continue;
-        jogador_& j = jogo.jogadores[i];
-        const time_& t = jogo.times[static_cast<size_t>(j.time)];
-        if (estadual ? !jogo.clubereal(j.time) : (t.divisao < 1 || t.divisao > 4)) continue;
-        if (j.idade < 32) treina(jogo, j, t);
-        else declina(jogo, j, t);
+    // Club by club: a player's training reads only himself and his club, and the clubs
+    // that do not train (outside the divisions) are passed over whole.
+    for (size_t c = 0; c < jogo.times.size(); ++c) {
+        const time_& t = jogo.times[c];
+        if (estadual ? !jogo.clubereal(static_cast<int>(c)) : (t.divisao < 1 || t.divisao > 4)) continue;
+        for (const int32_t i : elencode(jogo, static_cast<int>(c))) {
+            jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+            if (j.idade < 32) treina(jogo, j, t);
+            else declina(jogo, j, t);
+        }
     }
 }
 
