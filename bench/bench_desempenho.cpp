@@ -11,6 +11,7 @@
 #include "gestao/ciclo.h"
 #include "gestao/condicao.h"
 #include "gestao/escolhas.h"
+#include "gestao/mercado.h"
 #include "partida/escalacao.h"
 #include "partida/motor.h"
 #include "mundobench.h"
@@ -64,7 +65,6 @@ void BM_EscalacaoComputador(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         jogo.rodada.escalacoes.clear();
-        indexaelencos(jogo);
         st.ResumeTiming();
         for (int c = 0; c < n; ++c) escalacaocomputador(jogo, c);
         feitas += n;
@@ -112,5 +112,29 @@ void BM_Aposentadorias(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_Aposentadorias)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A sale between two computer clubs and back, as the market makes them every day: the
+// squad counts and the line-up helpers follow the two clubs' squads, not the whole table.
+void BM_Transferencia(benchmark::State& st) {
+    Jogo jogo(QUINTARO_PASTA_JOGO);
+    if (!bench::novojogo(jogo)) {
+        st.SkipWithError("mundo padrão não gerado");
+        return;
+    }
+    const int a = 5, b = 6;
+    const int jogador = elencode(jogo, a).back();
+    if (!transfere(jogo, jogador, b, 1000, true) || !transfere(jogo, jogador, a, 1000, true)) {
+        st.SkipWithError("transferência recusada");
+        return;
+    }
+    int64_t feitas = 0;
+    for (auto _ : st) {
+        transfere(jogo, jogador, b, 1000, true);
+        transfere(jogo, jogador, a, 1000, true);
+        feitas += 2;
+    }
+    st.SetItemsProcessed(feitas);
+}
+BENCHMARK(BM_Transferencia)->Unit(benchmark::kMicrosecond);
 
 } // namespace

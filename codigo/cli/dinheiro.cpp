@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dados/elenco.h"
 #include "gestao/financas.h"
 #include "utils/numeros.h"
 
@@ -17,18 +18,17 @@ void ContasHumanos::observa(const Jogo& jogo) {
         const financas_ f = static_cast<size_t>(c) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(c)] : financas_{};
         contas_[c] = {reais(jogo.times[static_cast<size_t>(c)].caixa), f};
     }
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (!humanos.count(j.time)) continue;
-        const int indice = static_cast<int>(i);
-        auto visto = fimcontrato_.find(indice);
-        if (visto != fimcontrato_.end() && j.fimcontrato > visto->second) {
-            ++renovados_[j.time];
-            expirados_.erase(indice);
+    for (const int c : humanos)
+        for (const int32_t indice : elencode(jogo, c)) {
+            const jogador_& j = jogo.jogadores[static_cast<size_t>(indice)];
+            auto visto = fimcontrato_.find(indice);
+            if (visto != fimcontrato_.end() && j.fimcontrato > visto->second) {
+                ++renovados_[c];
+                expirados_.erase(indice);
+            }
+            if (j.fimcontrato < jogo.dataatual && expirados_.insert(indice).second) ++terminados_[c];
+            fimcontrato_[indice] = j.fimcontrato;
         }
-        if (j.fimcontrato < jogo.dataatual && expirados_.insert(indice).second) ++terminados_[j.time];
-        fimcontrato_[indice] = j.fimcontrato;
-    }
 }
 
 void ContasHumanos::imprime(const Jogo& jogo) {

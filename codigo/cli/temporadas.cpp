@@ -13,6 +13,7 @@
 #include "competicoes/selecoes.h"
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
+#include "partida/rodada.h"
 #include "utils/numeros.h"
 #include "utils/perfil.h"
 
@@ -250,7 +251,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
         while (jogo.ciclo.etapa != Etapa::posrodada && jogo.ciclo.etapa != Etapa::fimtemporada) avancasemtela(jogo);
         if (jogo.ciclo.etapa == Etapa::posrodada) {
             if (comperfil)
-                for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
+                for (const int32_t i : partidasdodia(jogo, jogo.dataatual)) partidas += jogo.partidas[static_cast<size_t>(i)].jogado;
             // The season may end with this "Continuar >>": keep the divisions it started from.
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;

@@ -93,10 +93,19 @@ void registratecnico(Jogo& jogo, int tecnico, int time, int quantidade, std::str
     if (tecnico < 0 || tecnico >= static_cast<int>(jogo.tecnicos.size())) return;
     const int temporada = jogo.estado.temporada;
     historicotecnico_* entrada = nullptr;
-    for (auto it = jogo.historicotecnicos.rbegin(); it != jogo.historicotecnicos.rend(); ++it)
+    auto& h = jogo.historicotecnicos;
+    auto& guia = jogo.linhatecnico;
+    if (guia.size() < jogo.tecnicos.size()) guia.resize(jogo.tecnicos.size(), -1);
+    // A coach's line of the season is the one last written for him unless he moved: then the
+    // search runs back through this season's lines only (the table is in season order).
+    const int32_t g = guia[static_cast<size_t>(tecnico)];
+    if (g >= 0 && static_cast<size_t>(g) < h.size() && h[static_cast<size_t>(g)].tecnico == tecnico &&
+        h[static_cast<size_t>(g)].time == time && h[static_cast<size_t>(g)].temporada == temporada)
+        entrada = &h[static_cast<size_t>(g)];
+    for (auto it = h.rbegin(); !entrada && it != h.rend() && it->temporada >= temporada; ++it)
         if (it->tecnico == tecnico && it->time == time && it->temporada == temporada) {
             entrada = &*it;
-            break;
+            guia[static_cast<size_t>(tecnico)] = static_cast<int32_t>(h.rend() - it - 1);
         }
     if (!entrada) {
         historicotecnico_ novo{};
@@ -104,7 +113,8 @@ void registratecnico(Jogo& jogo, int tecnico, int time, int quantidade, std::str
         novo.jogos = 1;
         novo.time = time;
         novo.temporada = temporada;
-        jogo.historicotecnicos.push_back(novo);
+        h.push_back(novo);
+        guia[static_cast<size_t>(tecnico)] = static_cast<int32_t>(h.size() - 1);
         return;
     }
     if (rotulo == "j") {

@@ -371,7 +371,7 @@ void convocaselecao(Jogo& jogo, int pais, int time) {
         vagas[pos] -= 1;
         jogo.convocados.push_back({k.jogador, p.time});
         origens.push_back(p.time);
-        p.time = time;
+        mudaclube(jogo, k.jogador, time);
         p.escalado = 0;
         p.avenda = 0;
     }
@@ -395,7 +395,7 @@ bool convocajogador(Jogo& jogo, int time, int jogador) {
     if (p.posicao == GOLEIRO ? goleiros >= 3 : linha >= 20) return false;
     const int origem = p.time;
     jogo.convocados.push_back({jogador, origem});
-    p.time = time;
+    mudaclube(jogo, jogador, time);
     p.escalado = 0;
     recontaelenco(jogo, origem);
     recontaelenco(jogo, time);
@@ -407,7 +407,7 @@ bool dispensajogador(Jogo& jogo, int jogador) {
         if (it->jogador != jogador) continue;
         jogador_& p = jogo.jogadores[static_cast<size_t>(jogador)];
         const int selecao = p.time;
-        p.time = it->timeorigem;
+        mudaclube(jogo, jogador, it->timeorigem);
         jogo.convocados.erase(it);
         if (valido(jogo, p.time)) recontaelenco(jogo, p.time);
         if (valido(jogo, selecao)) recontaelenco(jogo, selecao);
@@ -473,7 +473,7 @@ void devolveconvocados(Jogo& jogo) {
         if (c.jogador <= 0 || c.jogador >= static_cast<int>(jogo.jogadores.size())) continue;
         jogador_& p = jogo.jogadores[static_cast<size_t>(c.jogador)];
         clubes.push_back(p.time);
-        p.time = c.timeorigem;
+        mudaclube(jogo, c.jogador, c.timeorigem);
         p.escalado = 0;
         clubes.push_back(c.timeorigem);
     }

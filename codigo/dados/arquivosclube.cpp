@@ -199,6 +199,8 @@ int carregaselecoes(Jogo& jogo) {
         t.escalacao = -1;
         jogo.times.push_back(t);
 
+        // The squad is exactly the players read here: their list spares a walk over the table.
+        std::vector<int32_t> elenco;
         for (int k = 0; k < VAGAS_SELECAO; ++k) {
             if (!nomeocupado(r.nome[k])) continue;
             jogador_ j = registrozerado<jogador_>();
@@ -219,9 +221,10 @@ int carregaselecoes(Jogo& jogo) {
             j.time = clube;
             j.forca = forcaselecao(jogo, r.nivel, j.titular == 1, j.estrela != 0);
             jogo.jogadores.push_back(j);
+            elenco.push_back(static_cast<int32_t>(jogo.jogadores.size() - 1));
         }
-        escolhebatedorfalta(jogo, clube);
-        escolhecapitao(jogo, clube);
+        escolhebatedorfalta(jogo, clube, elenco);
+        escolhecapitao(jogo, clube, elenco);
         ++criadas;
     }
     return criadas;

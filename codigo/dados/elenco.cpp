@@ -1,5 +1,6 @@
 #include "dados/elenco.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "dados/vocabulario.h"
@@ -15,53 +16,130 @@ bool clubevalido(const Jogo& jogo, int clube) {
 constexpr std::string_view ESPECIALISTAS_FALTA[] = {"Juvenal Cobrador"};
 } // namespace
 
-void indexaelencos(Jogo& jogo) { jogo.rodada.elencos = indiceelencos(jogo); }
-
-ElencosRodada indiceelencos(const Jogo& jogo) {
-    ElencosRodada x;
-    const size_t n = jogo.times.size();
-    x.inicio.assign(n + 2, 0);
-    // Counting sort: counts shifted by one, prefix sums, then a stable fill.
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const int t = jogo.jogadores[i].time;
-        if (t >= 0 && static_cast<size_t>(t) < n) ++x.inicio[static_cast<size_t>(t) + 2];
-    }
-    for (size_t c = 2; c < n + 2; ++c) x.inicio[c] += x.inicio[c - 1];
-    x.jogadores.resize(static_cast<size_t>(x.inicio[n + 1]));
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const int t = jogo.jogadores[i].time;
-        if (t >= 0 && static_cast<size_t>(t) < n)
-            x.jogadores[static_cast<size_t>(x.inicio[static_cast<size_t>(t) + 1]++)] = static_cast<int32_t>(i);
-    }
-    x.inicio.pop_back();
-    x.tabela = jogo.jogadores.size();
-    return x;
+namespace {
+bool indicevalido(const Jogo& jogo) {
+    const IndiceElencos& x = jogo.elencos;
+    return x.dados == jogo.jogadores.data() && x.tabela == jogo.jogadores.size() && x.times == jogo.times.size();
 }
 
-std::span<const int32_t> elencodoindice(const ElencosRodada& x, int clube) {
-    if (clube < 0 || static_cast<size_t>(clube) + 1 >= x.inicio.size()) return {};
-    const auto de = static_cast<size_t>(x.inicio[static_cast<size_t>(clube)]);
-    const auto ate = static_cast<size_t>(x.inicio[static_cast<size_t>(clube) + 1]);
-    return std::span<const int32_t>(x.jogadores).subspan(de, ate - de);
+void refazindice(const Jogo& jogo) {
+    IndiceElencos& x = jogo.elencos;
+    x.clubes.resize(jogo.times.size());
+    for (auto& v : x.clubes) v.clear();
+    x.clubede.assign(jogo.jogadores.size(), -1);
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const int t = jogo.jogadores[i].time;
+        if (!clubevalido(jogo, t)) continue;
+        x.clubes[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
+        x.clubede[i] = t;
+    }
+    x.saidos.clear();
+    x.marcaslimpas = false;
+    x.dados = jogo.jogadores.data();
+    x.tabela = jogo.jogadores.size();
+    x.times = jogo.times.size();
+}
+
+const IndiceElencos& indice(const Jogo& jogo) {
+    if (!indicevalido(jogo)) refazindice(jogo);
+    return jogo.elencos;
+}
+
+void insereordenado(std::vector<int32_t>& v, int32_t j) { v.insert(std::lower_bound(v.begin(), v.end(), j), j); }
+} // namespace
+
+std::span<const int32_t> elencode(const Jogo& jogo, int clube) {
+    if (!clubevalido(jogo, clube)) return {};
+    return indice(jogo).clubes[static_cast<size_t>(clube)];
+}
+
+std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube) {
+    const std::span<const int32_t> v = elencode(jogo, clube);
+    return {v.begin(), v.end()};
 }
 
 bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco) {
-    const ElencosRodada& x = jogo.rodada.elencos;
-    if (x.tabela != jogo.jogadores.size() || clube < 0 || static_cast<size_t>(clube) + 1 >= x.inicio.size())
-        return false;
-    const auto de = static_cast<size_t>(x.inicio[static_cast<size_t>(clube)]);
-    const auto ate = static_cast<size_t>(x.inicio[static_cast<size_t>(clube) + 1]);
-    elenco = std::span<const int32_t>(x.jogadores).subspan(de, ate - de);
+    if (!clubevalido(jogo, clube)) return false;
+    elenco = elencode(jogo, clube);
     return true;
+}
+
+void mudaclube(Jogo& jogo, int jogador, int clube) {
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo.jogadores.size()) return;
+    jogador_& j = jogo.jogadores[static_cast<size_t>(jogador)];
+    if (j.time == clube) return;
+    if (indicevalido(jogo)) {
+        IndiceElencos& x = jogo.elencos;
+        if (clubevalido(jogo, j.time)) {
+            auto& v = x.clubes[static_cast<size_t>(j.time)];
+            const auto it = std::lower_bound(v.begin(), v.end(), jogador);
+            if (it != v.end() && *it == jogador) v.erase(it);
+        }
+        if (clubevalido(jogo, clube)) insereordenado(x.clubes[static_cast<size_t>(clube)], jogador);
+        x.clubede[static_cast<size_t>(jogador)] = clubevalido(jogo, clube) ? clube : -1;
+        if (!clubevalido(jogo, clube)) x.saidos.push_back(jogador);
+    }
+    j.time = clube;
+}
+
+int acrescentajogador(Jogo& jogo, const jogador_& novo) {
+    const bool valido = indicevalido(jogo);
+    jogo.jogadores.push_back(novo);
+    const int indice = static_cast<int>(jogo.jogadores.size()) - 1;
+    if (valido) {
+        IndiceElencos& x = jogo.elencos;
+        x.dados = jogo.jogadores.data();
+        x.tabela = jogo.jogadores.size();
+        const bool comclube = clubevalido(jogo, novo.time);
+        if (comclube) x.clubes[static_cast<size_t>(novo.time)].push_back(indice);
+        x.clubede.push_back(comclube ? novo.time : -1);
+        if (!comclube) x.saidos.push_back(indice);
+    }
+    return indice;
+}
+
+bool elencosconferem(const Jogo& jogo) {
+    if (!indicevalido(jogo)) return true;  // rebuilt from the table on its next use
+    std::vector<std::vector<int32_t>> esperado(jogo.times.size());
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+        const int t = jogo.jogadores[i].time;
+        if (clubevalido(jogo, t)) esperado[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
+    }
+    if (esperado != jogo.elencos.clubes || jogo.elencos.clubede.size() != jogo.jogadores.size()) return false;
+    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+        if (jogo.elencos.clubede[i] != (clubevalido(jogo, jogo.jogadores[i].time) ? jogo.jogadores[i].time : -1))
+            return false;
+    return true;
+}
+
+std::span<const int32_t> clubesdosjogadores(const Jogo& jogo) { return indice(jogo).clubede; }
+
+void limpamarcasescalacao(Jogo& jogo) {
+    indice(jogo);
+    IndiceElencos& x = jogo.elencos;
+    auto limpa = [&](size_t i) {
+        jogador_& p = jogo.jogadores[i];
+        p.escalado = 0;
+        p.posescalacao = 0;
+    };
+    if (!x.marcaslimpas) {
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i) limpa(i);
+        x.marcaslimpas = true;
+    } else {
+        for (size_t i = 1; i < x.clubede.size(); ++i)
+            if (x.clubede[i] >= 0) limpa(i);
+        for (const int32_t i : x.saidos)
+            if (i > 0 && static_cast<size_t>(i) < jogo.jogadores.size()) limpa(static_cast<size_t>(i));
+    }
+    x.saidos.clear();
 }
 
 void recontaelenco(Jogo& jogo, int clube) {
     if (!clubevalido(jogo, clube)) return;
     int porposicao[5] = {};
     int total = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) continue;
+    for (const int32_t i : elencode(jogo, clube)) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
         ++total;
         if (j.posicao >= 0 && j.posicao < 5) ++porposicao[j.posicao];
     }
@@ -72,31 +150,7 @@ void recontaelenco(Jogo& jogo, int clube) {
 }
 
 void recontaelencos(Jogo& jogo, const std::vector<int>& clubes) {
-    if (clubes.empty()) return;
-    // One pass over the table for every club at once: the same counts as a recount per club.
-    struct Contagem {
-        int total = 0, porposicao[5] = {}, disponiveis = 0;
-    };
-    std::vector<Contagem> c(jogo.times.size());
-    int tipo = jogo.estado.competicaoatual;
-    if (tipo < 0 || tipo >= NUM_COMPETICOES) tipo = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (!clubevalido(jogo, j.time)) continue;
-        Contagem& k = c[static_cast<size_t>(j.time)];
-        ++k.total;
-        if (j.posicao >= 0 && j.posicao < 5) ++k.porposicao[j.posicao];
-        if (j.cartoes[tipo] >= 3 || j.suspensao[tipo] != 0 || j.lesaoate > jogo.dataatual) continue;
-        ++k.disponiveis;
-    }
-    for (int clube : clubes) {
-        if (!clubevalido(jogo, clube)) continue;
-        const Contagem& k = c[static_cast<size_t>(clube)];
-        time_& t = jogo.times[static_cast<size_t>(clube)];
-        t.elenco = k.total;
-        for (int p = 0; p < 5; ++p) t.numposicao()[p] = k.porposicao[p];
-        t.disponiveis = k.disponiveis;
-    }
+    for (int clube : clubes) recontaelenco(jogo, clube);
 }
 
 Disponiveis recontadisponiveis(Jogo& jogo, int clube) {
@@ -104,9 +158,8 @@ Disponiveis recontadisponiveis(Jogo& jogo, int clube) {
     if (!clubevalido(jogo, clube)) return d;
     int tipo = jogo.estado.competicaoatual;
     if (tipo < 0 || tipo >= NUM_COMPETICOES) tipo = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) continue;
+    for (const int32_t i : elencode(jogo, clube)) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
         if (j.cartoes[tipo] >= 3 || j.suspensao[tipo] != 0 || j.lesaoate > jogo.dataatual) continue;
         ++d.total;
         if (j.posicao >= 0 && j.posicao < 5) ++d.porposicao[j.posicao];
@@ -145,16 +198,12 @@ int derivaestilo(const jogador_& j) {
 }
 
 namespace {
-// The club's players in table order: from `elenco` when given, else from the whole table.
+// The club's players in table order: from `elenco` when given, else from the index.
 template <class F>
 void porjogador(const Jogo& jogo, int clube, const std::span<const int32_t>* elenco, F&& f) {
-    if (elenco) {
-        for (const int32_t i : *elenco)
-            if (jogo.jogadores[static_cast<size_t>(i)].time == clube && f(static_cast<size_t>(i))) return;
-        return;
-    }
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube && f(i)) return;
+    const std::span<const int32_t> v = elenco ? *elenco : elencode(jogo, clube);
+    for (const int32_t i : v)
+        if (jogo.jogadores[static_cast<size_t>(i)].time == clube && f(static_cast<size_t>(i))) return;
 }
 
 void capitao(Jogo& jogo, int clube, const std::span<const int32_t>* elenco) {

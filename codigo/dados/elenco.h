@@ -14,14 +14,25 @@ struct Disponiveis {
     int volantes = 0;  // midfielders with role 0
 };
 
-// Takes the round's squad index from the players table as it stands.
-void indexaelencos(Jogo& jogo);
-// The same index, for a caller that keeps it while no player changes club.
-ElencosRodada indiceelencos(const Jogo& jogo);
-// Club `clube`'s players from such an index (empty outside it).
-std::span<const int32_t> elencodoindice(const ElencosRodada& x, int clube);
-// The club's players from the round's index, in table order; false (and nothing
-// touched) when there is no index, the club is outside it or the table has grown.
+// Club `clube`'s players in table order (empty for no club). The view holds until a
+// player changes club or joins the table: copy it first to move players while walking it.
+std::span<const int32_t> elencode(const Jogo& jogo, int clube);
+// The same as a list of its own, for a walk that may move players (sell, retire, release).
+std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube);
+// Moves player `jogador` to club `clube` (-1 for none) in the table and in the index.
+// Rules move players through the market's primitives, which come here.
+void mudaclube(Jogo& jogo, int jogador, int clube);
+// Appends a player to the table and to his club's squad; returns his index.
+int acrescentajogador(Jogo& jogo, const jogador_& novo);
+// Each player's club, by player index (-1 for none), from the same index: a daily walk
+// over the table reads this instead of the records of the long retired.
+std::span<const int32_t> clubesdosjogadores(const Jogo& jogo);
+// Clears every player's line-up marks (`escalado`, `posescalacao`): those of the players with
+// a club and of those who left since the last clearing; the others are clear already.
+void limpamarcasescalacao(Jogo& jogo);
+// True when the kept index matches the players table (for the soak's daily checks).
+bool elencosconferem(const Jogo& jogo);
+// The club's players for the line-ups (the same as `elencode`); false for no club.
 bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco);
 
 // Recount `elenco` and the per-position counts, then the availability.
@@ -33,7 +44,7 @@ Disponiveis recontadisponiveis(Jogo& jogo, int clube);
 int derivaestilo(const jogador_& j);
 void escolhecapitao(Jogo& jogo, int clube);
 void escolhebatedorfalta(Jogo& jogo, int clube);
-// The same from the club's players in table order (an index of `indiceelencos`).
+// The same from the club's players in table order (from `elencode`).
 void escolhecapitao(Jogo& jogo, int clube, std::span<const int32_t> elenco);
 void escolhebatedorfalta(Jogo& jogo, int clube, std::span<const int32_t> elenco);
 void defineContratoSemanas(Jogo& jogo, int semanas, int jogador);

@@ -22,6 +22,23 @@ struct IndiceTabela {
     std::unordered_map<uint64_t, int32_t> linhas;
     const void* dados = nullptr;
     size_t cobertas = 0;
+    // The line each player found last (by player, or player and competition), tried before
+    // the map: a player adds to the same few lines all season, and the map is large.
+    std::vector<int32_t> palpites;
+};
+
+// The players of each club, in table order. Not saved: rebuilt whenever the players
+// table was replaced or grew behind its back, and kept up to date by `mudaclube` and
+// `acrescentajogador`, the only places where a player's club changes.
+struct IndiceElencos {
+    std::vector<std::vector<int32_t>> clubes;
+    std::vector<int32_t> clubede;  // each player's club (-1 for none): daily walks skip the retired
+    // Players who left for no club since the last clearing of the line-up marks, and whether
+    // every other clubless player's marks are known to be clear (false after a rebuild).
+    std::vector<int32_t> saidos;
+    bool marcaslimpas = false;
+    const void* dados = nullptr;
+    size_t tabela = 0, times = 0;
 };
 
 struct Jogo {
@@ -86,6 +103,18 @@ struct Jogo {
     Rodada rodada;
     // Indices of the statistics tables the match records add to after every match.
     IndiceTabela indiceartilheiros, indicepresencas, indiceestatisticas;
+    // The fixtures in date order (indices into `partidas`, ties in table order), taken again
+    // whenever the fixtures table was replaced or grew: a fixture's date never changes.
+    struct IndicePartidas {
+        const void* dados = nullptr;
+        size_t tamanho = 0;
+        std::vector<int32_t> pordata;
+    };
+    mutable IndicePartidas indicepartidas;
+    // Per coach, the line of `historicotecnicos` last written for him (a guess, checked on use).
+    std::vector<int32_t> linhatecnico;
+    // Every club's players (see `elencode`); mutable because readers of a const game build it.
+    mutable IndiceElencos elencos;
     // Where the match-day cycle stands (not saved).
     Ciclo ciclo;
     // Running totals of the money bookings by club (cash in moeda, account in whole $),

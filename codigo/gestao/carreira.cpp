@@ -117,9 +117,8 @@ void reordenahumanos(Jogo& jogo) {
 
 // A coach arriving at or leaving a human club starts the players afresh.
 void elencoafresco(Jogo& jogo, int c) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != c) continue;
+    for (const int32_t i : elencode(jogo, c)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
         j.avenda = 0;
         j.moral = 3;
         j.contadormoral = 1;

@@ -70,11 +70,7 @@ bool primeirodiamundial(const Jogo& jogo) {
 
 // The line-up and match records of a day live until "Continuar >>".
 void descartarodada(Jogo& jogo) {
-    for (size_t j = 1; j < jogo.jogadores.size(); ++j) {
-        jogador_& p = jogo.jogadores[j];
-        p.escalado = 0;
-        p.posescalacao = 0;
-    }
+    limpamarcasescalacao(jogo);
     for (time_& t : jogo.times) t.escalacao = -1;
     const AvisosPartida avisos = jogo.rodada.avisos;
     jogo.rodada = Rodada{};

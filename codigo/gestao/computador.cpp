@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "gestao/mercado.h"
 #include "utils/numeros.h"
@@ -41,18 +42,16 @@ int primeiroclubesorteado(Jogo& jogo) {
 
 // The first player of the club in table order at that position, skipping loans as asked.
 int primeirodaposicao(const Jogo& jogo, int c, int posicao, int emprestimoabaixo) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (j.time == c && j.posicao == posicao && j.emprestimo < emprestimoabaixo) return static_cast<int>(i);
+    for (const int32_t i : elencode(jogo, c)) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.posicao == posicao && j.emprestimo < emprestimoabaixo) return i;
     }
     return -1;
 }
 
 std::vector<int> elenco(const Jogo& jogo, int c) {
-    std::vector<int> r;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == c) r.push_back(static_cast<int>(i));
-    return r;
+    const std::span<const int32_t> v = elencode(jogo, c);
+    return {v.begin(), v.end()};
 }
 
 int64_t incremento(Jogo& jogo, int64_t preco) {
@@ -124,8 +123,8 @@ bool propostacomputador(Jogo& jogo, int c) {
 bool propostaemprestimo(Jogo& jogo, int c) {
     if (!jogo.clubereal(c)) return false;
     int jogador = -1;
-    for (size_t i = 1; i < jogo.jogadores.size() && jogador < 0; ++i)
-        if (jogo.jogadores[i].time == c && jogo.jogadores[i].emprestimo == 1) jogador = static_cast<int>(i);
+    for (const int32_t i : elencode(jogo, c))
+        if (jogador < 0 && jogo.jogadores[static_cast<size_t>(i)].emprestimo == 1) jogador = i;
     if (jogador < 0) return false;
     const time_& t = clube(jogo, c);
     const int liga = ligadopais(jogo, t.pais);

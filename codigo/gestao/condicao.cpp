@@ -18,13 +18,6 @@ bool clubevalido(const Jogo& jogo, int c) { return c >= 0 && c < static_cast<int
 bool jogadorvalido(const Jogo& jogo, int j) { return j > 0 && j < static_cast<int>(jogo.jogadores.size()); }
 bool vinteclubes(const Jogo& jogo) { return jogo.estado.formato == 2; }
 
-// Players of a club in player order.
-std::vector<int> elencode(const Jogo& jogo, int clube) {
-    std::vector<int> v;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) v.push_back(static_cast<int>(i));
-    return v;
-}
 
 struct Recuperacao {
     int campo, goleiro, fora;
@@ -199,25 +192,27 @@ void recuperaenergia(Jogo& jogo, int jogador) {
 }
 
 void recuperaenergiatime(Jogo& jogo, int clube) {
-    if (clube < 0) return;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) recuperaenergia(jogo, static_cast<int>(i));
+    for (const int32_t i : elencode(jogo, clube)) recuperaenergia(jogo, i);
 }
 
 void treinamento(Jogo& jogo, bool estadual) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (!clubevalido(jogo, j.time)) continue;
-        const time_& t = jogo.times[static_cast<size_t>(j.time)];
-        if (estadual ? !jogo.clubereal(j.time) : (t.divisao < 1 || t.divisao > 4)) continue;
-        if (j.idade < 32) treina(jogo, j, t);
-        else declina(jogo, j, t);
+    // Club by club: a player's training reads only himself and his club, and the clubs
+    // that do not train (outside the divisions) are passed over whole.
+    for (size_t c = 0; c < jogo.times.size(); ++c) {
+        const time_& t = jogo.times[c];
+        if (estadual ? !jogo.clubereal(static_cast<int>(c)) : (t.divisao < 1 || t.divisao > 4)) continue;
+        for (const int32_t i : elencode(jogo, static_cast<int>(c))) {
+            jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+            if (j.idade < 32) treina(jogo, j, t);
+            else declina(jogo, j, t);
+        }
     }
 }
 
 void moraldoelenco(Jogo& jogo, int clube) {
     if (!clubevalido(jogo, clube) || !jogo.times[static_cast<size_t>(clube)].humano) return;
-    const std::vector<int> elenco = elencode(jogo, clube);
+    const std::span<const int32_t> doclube = elencode(jogo, clube);
+    const std::vector<int> elenco(doclube.begin(), doclube.end());
     const int limite = vinteclubes(jogo) ? 10 : 7;
     for (int i : elenco) {
         jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
@@ -349,7 +344,7 @@ int promovejuvenil(Jogo& jogo, int jogador, const std::string& nome, int posicao
     if (!jogadorvalido(jogo, jogador)) return -1;
     const int clube = jogo.jogadores[static_cast<size_t>(jogador)].time;
     if (!clubevalido(jogo, clube)) return -1;
-    jogo.jogadores[static_cast<size_t>(jogador)].time = -1;
+    mudaclube(jogo, jogador, -1);
     jogador_ novo = jogo.jogadores[static_cast<size_t>(jogador)];
     const jogador_& velho = jogo.jogadores[static_cast<size_t>(jogador)];
     novo.time = clube;
@@ -381,8 +376,7 @@ int promovejuvenil(Jogo& jogo, int jogador, const std::string& nome, int posicao
     novo.avenda = 0;
     novo.marcajogo = novo.escalado = 0;
 
-    jogo.jogadores.push_back(novo);
-    const int indice = static_cast<int>(jogo.jogadores.size()) - 1;
+    const int indice = acrescentajogador(jogo, novo);
     jogador_& j = jogo.jogadores.back();
     j.passe = paramoeda(valorpasse(jogo, indice));
     j.precopedido = j.passe;
@@ -404,16 +398,16 @@ bool aposentajogador(Jogo& jogo, int jogador) {
 
 int verificaobito(Jogo& jogo, int clube) {
     if (!clubevalido(jogo, clube) || !jogo.times[static_cast<size_t>(clube)].humano) return -1;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube || j.idade <= 52) continue;
+    for (const int32_t i : copiaelenco(jogo, clube)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.idade <= 52) continue;
         const bool sorteio = jogo.aleatorio(3) == 1;
         if (!sorteio && j.idade <= 60) continue;
-        j.time = -1;
+        mudaclube(jogo, i, -1);
         recontaelenco(jogo, clube);
         jogo.times[static_cast<size_t>(clube)].pontos[1] -= 5;
-        jogo.telas->falecimento(jogo, static_cast<int>(i), TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
-        return static_cast<int>(i);
+        jogo.telas->falecimento(jogo, i, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
+        return i;
     }
     return -1;
 }

@@ -87,9 +87,9 @@ void assinacontrato(Jogo& jogo, int jogador, int64_t salario, int duracao) {
 
 void avisoscontrato(Jogo& jogo, int clube) {
     const estadojogo_& e = jogo.estado;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    for (const int32_t indice : copiaelenco(jogo, clube)) {
+        const size_t i = static_cast<size_t>(indice);
         if (jogo.jogadores[i].time != clube) continue;
-        const int indice = static_cast<int>(i);
         if (e.opcontrato && jogo.jogadores[i].fimcontrato < jogo.dataatual) defineContratoSemanas(jogo, 12, indice);
         jogador_& j = jogo.jogadores[i];
         if (e.opemails >= 3 || j.contrato3 >= 2) continue;

@@ -104,7 +104,6 @@ void instalaganchos(Jogo& jogo) {
 void iniciarodada(Jogo& jogo) {
     const int codigo = jogo.estado.competicaoatual;
     const perfil::Trecho trecho(perfil::escalacoes);
-    indexaelencos(jogo);
     for (size_t c = 0; c < jogo.times.size(); ++c) {
         const time_& t = jogo.times[c];
         if (t.humano || !participa(jogo, t, static_cast<int>(c), codigo)) continue;
@@ -112,13 +111,15 @@ void iniciarodada(Jogo& jogo) {
     }
     encerraescalacoes(jogo);
     // After every line-up is fixed: a player suspended at line-up time misses this day.
-    if (codigo >= 0 && codigo < NUM_COMPETICOES)
-        for (size_t j = 1; j < jogo.jogadores.size(); ++j) {
+    if (codigo >= 0 && codigo < NUM_COMPETICOES) {
+        const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
+        for (size_t j = 1; j < clubede.size(); ++j) {
+            if (clubede[j] < 0) continue;
             jogador_& p = jogo.jogadores[j];
-            if (p.time < 0) continue;
             if (p.suspensao[codigo] > 0) p.suspensao[codigo] -= 1;
             if (p.cartoes[codigo] > 2) p.cartoes[codigo] = 0;
         }
+    }
     instalaganchos(jogo);
     jogo.ciclo.etapa = Etapa::rodada;
     abrerodada(jogo);
@@ -185,7 +186,6 @@ void fimderodada(Jogo& jogo) {
     }
     jogo.ciclo.codigojogado = codigo;
     jogo.ciclo.etapa = Etapa::posrodada;
-    jogo.rodada.elencos = ElencosRodada{};
 
     // What the post-round screen runs while it is built: places, the closing of the
     // leagues, then the board's and supporters' judgement of every league match.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "utils/data.h"
 
@@ -362,8 +363,7 @@ void alterapreco(Jogo& jogo, int c, int setor, int delta) {
 
 int32_t folhasalarial(const Jogo& jogo, int c) {
     int64_t total = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == c) total += reais(jogo.jogadores[i].salario);
+    for (const int32_t i : elencode(jogo, c)) total += reais(jogo.jogadores[static_cast<size_t>(i)].salario);
     return limite(total);
 }
 

@@ -175,10 +175,8 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     arquivos.clear();
     arquivos.shrink_to_fit();
     // 6
-    // No player changes club from here to the transfer lists: one index of the squads serves them all.
-    const ElencosRodada elencos = indiceelencos(jogo);
     for (int i = 0; i < n; ++i) {
-        const std::span<const int32_t> elenco = elencodoindice(elencos, i);
+        const std::span<const int32_t> elenco = elencode(jogo, i);
         calculaforcas(jogo, i, elenco);
         for (const int32_t p : elenco) {
             jogador_& j = jogo.jogadores[static_cast<size_t>(p)];
@@ -198,7 +196,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 8, 9
     for (int i = 0; i < n; ++i)
-        jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i, elencodoindice(elencos, i));
+        jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i, elencode(jogo, i));
     {
         std::vector<int> todos(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) todos[static_cast<size_t>(i)] = i;
@@ -206,7 +204,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 10
     for (int i = 0; i < n; ++i)
-        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i, elencodoindice(elencos, i));
+        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i, elencode(jogo, i));
     // 11
     if (e.jogacopamundo || e.jogacopaamerica || e.jogaeurocopa) carregaselecoes(jogo);
     // 12

@@ -129,7 +129,7 @@ bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmult
     jogador_& j = jog(jogo, jogador);
     const int origem = j.time;
     const int64_t multa = semmulta ? 0 : multarescisao(jogo, jogador, preco);
-    j.time = destino;
+    mudaclube(jogo, jogador, destino);
     j.camisa = 0;
     j.emprestimo = 0;
     defineContratoSemanas(jogo, formato20(jogo) ? 24 : 10, jogador);
@@ -147,8 +147,8 @@ bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmult
     time_& d = clube(jogo, destino);
     if (j.estrela && d.humano) {
         int estrelas = 0;
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-            if (jogo.jogadores[i].time == destino && jogo.jogadores[i].estrela) ++estrelas;
+        for (const int32_t i : elencode(jogo, destino))
+            if (jogo.jogadores[static_cast<size_t>(i)].estrela) ++estrelas;
         if (estrelas > 3 && jogo.aleatorio(100) > 20) {
             d.moralelenco = std::max(1, (d.moralelenco == 0 ? 3 : d.moralelenco) - 1);
             novamensagem(jogo, destino, MSG_RACHA, 0, 0, 0, jogador);
@@ -161,7 +161,7 @@ bool moveemprestimo(Jogo& jogo, int jogador, int destino, data fim) {
     if (!podemudar(jogo, jogador, destino)) return false;
     jogador_& j = jog(jogo, jogador);
     const int origem = j.time;
-    j.time = destino;
+    mudaclube(jogo, jogador, destino);
     j.camisa = 0;
     j.fimcontrato = fim;
     j.contrato3 = 0;
@@ -208,8 +208,8 @@ int donoemprestimo(const Jogo& jogo, int jogador) {
 
 int emprestadosno(const Jogo& jogo, int c) {
     int n = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == c && jogo.jogadores[i].emprestimo == 2) ++n;
+    for (const int32_t i : elencode(jogo, c))
+        if (jogo.jogadores[static_cast<size_t>(i)].emprestimo == 2) ++n;
     return n;
 }
 
@@ -488,7 +488,8 @@ bool vendaacomputador(Jogo& jogo, int jogador, int comprador, int64_t preco, boo
 
 void vendelistados(Jogo& jogo, int c) {
     if (!jogo.clubereal(c)) return;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    for (const int32_t indice : copiaelenco(jogo, c)) {
+        const size_t i = static_cast<size_t>(indice);
         const jogador_& j = jogo.jogadores[i];
         if (j.time != c || !j.avenda || j.emprestimo == 2) continue;
         const int64_t preco = reais(j.precopedido), passe = reais(j.passe);

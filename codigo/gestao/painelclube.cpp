@@ -23,9 +23,8 @@ int chaveordemelenco(const jogador_& j) {
 }
 
 std::vector<int> elencoordenado(const Jogo& jogo, int clube) {
-    std::vector<int> r;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) r.push_back(static_cast<int>(i));
+    const std::span<const int32_t> doclube = elencode(jogo, clube);
+    std::vector<int> r(doclube.begin(), doclube.end());
     std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
         const jogador_& x = jog(jogo, a);
         const jogador_& y = jog(jogo, b);
@@ -38,8 +37,7 @@ std::vector<int> elencoordenado(const Jogo& jogo, int clube) {
 }
 
 void reparaelenco(Jogo& jogo, int clube) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) reparahabilidades(jogo.jogadores[i]);
+    for (const int32_t i : elencode(jogo, clube)) reparahabilidades(jogo.jogadores[static_cast<size_t>(i)]);
 }
 
 std::string dicacontrato(const Jogo& jogo, int j) {
@@ -93,9 +91,9 @@ std::string contratojogador(const Jogo& jogo, int j) {
 int disponiveisparavenda(const Jogo& jogo, int clube) {
     int n = 0;
     const int tipo = tipoatual(jogo);
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& p = jogo.jogadores[i];
-        if (p.time == clube && p.cartoes[tipo] < 3 && p.suspensao[tipo] == 0 && !(p.lesaoate > jogo.dataatual)) ++n;
+    for (const int32_t i : elencode(jogo, clube)) {
+        const jogador_& p = jogo.jogadores[static_cast<size_t>(i)];
+        if (p.cartoes[tipo] < 3 && p.suspensao[tipo] == 0 && !(p.lesaoate > jogo.dataatual)) ++n;
     }
     return n;
 }
@@ -122,8 +120,8 @@ bool podeoferecerparaemprestimo(const Jogo& jogo, int j) {
     int fora = 0;
     for (const emprestimo_& e : jogo.emprestimos)
         if (e.jogador >= 0 && e.dono == p.time) ++fora;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == p.time && jogo.jogadores[i].emprestimo == 1) ++fora;
+    for (const int32_t i : elencode(jogo, p.time))
+        if (jogo.jogadores[static_cast<size_t>(i)].emprestimo == 1) ++fora;
     return fora < 2;
 }
 
@@ -131,9 +129,8 @@ void escolhenumero(Jogo& jogo, int j, int numero) {
     jogador_& p = jogo.jogadores.at(static_cast<size_t>(j));
     if (numero < 0 || numero > 28) return;
     if (numero > 0)
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-            if (static_cast<int>(i) != j && jogo.jogadores[i].time == p.time && jogo.jogadores[i].camisa == numero)
-                jogo.jogadores[i].camisa = 0;
+        for (const int32_t i : elencode(jogo, p.time))
+            if (i != j && jogo.jogadores[static_cast<size_t>(i)].camisa == numero) jogo.jogadores[static_cast<size_t>(i)].camisa = 0;
     p.camisa = numero;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dados/elenco.h"
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
 #include "gestao/financas.h"
@@ -17,18 +18,17 @@ namespace {
 void aposentaveteranos(Jogo& jogo, int clube) {
     int64_t soma = 0;
     int n = 0;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) {
-            soma += jogo.jogadores[i].forca;
-            ++n;
-        }
+    const std::vector<int32_t> elenco = copiaelenco(jogo, clube);  // the youths who replace them are not looked at
+    for (const int32_t i : elenco) {
+        soma += jogo.jogadores[static_cast<size_t>(i)].forca;
+        ++n;
+    }
     if (n == 0) return;
     const int64_t media = soma / n;
-    const size_t total = jogo.jogadores.size();  // the youths appended are not looked at
-    for (size_t i = 1; i < total; ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (j.time != clube || !podeaposentar(jogo, static_cast<int>(i))) continue;
-        if (j.idade >= 35 || (j.idade >= 33 && j.forca + 15 < media)) aposenta(jogo, static_cast<int>(i), "", -1);
+    for (const int32_t i : elenco) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.time != clube || !podeaposentar(jogo, i)) continue;
+        if (j.idade >= 35 || (j.idade >= 33 && j.forca + 15 < media)) aposenta(jogo, i, "", -1);
     }
 }
 
@@ -47,11 +47,10 @@ int diasateproximojogo(const Jogo& jogo, int clube) {
 // months for those near the end.
 void renovacontratos(Jogo& jogo, int clube) {
     const int prazo = std::max(21, diasateproximojogo(jogo, clube) + 7);
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
+    for (const int32_t indice : copiaelenco(jogo, clube)) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(indice)];
         if (j.time != clube || j.emprestimo == 2 || j.fimcontrato - jogo.dataatual >= prazo) continue;
         const int duracao = j.idade <= 29 ? DOIS_ANOS : j.idade <= 32 ? UM_ANO : SEIS_MESES;
-        const int indice = static_cast<int>(i);
         propoecontrato(jogo, indice, exigencia(jogo, indice, duracao), duracao);
     }
 }
@@ -80,9 +79,9 @@ void reforcaelenco(Jogo& jogo, int clube) {
     // 4 midfielders, 2 forwards); a position without enough players counts as strength 0.
     static const int TITULARES[5] = {1, 2, 2, 4, 2};
     std::vector<int> forcas[5];
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        const jogador_& j = jogo.jogadores[i];
-        if (j.time == clube && j.posicao >= 0 && j.posicao < 5) forcas[j.posicao].push_back(j.forca);
+    for (const int32_t i : elencode(jogo, clube)) {
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.posicao >= 0 && j.posicao < 5) forcas[j.posicao].push_back(j.forca);
     }
     int posicao = 0, piso = 1000;
     for (int p = 0; p < 5; ++p) {

@@ -221,13 +221,12 @@ TelaEscalacao selecaoautomatica(Jogo& jogo, int clube, int formacao) {
     TelaEscalacao tela;
     if (formacao < 1 || formacao > NUM_FORMACOES) return tela;
     std::vector<Candidato> cs;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) continue;
-        const Situacao s = situacaojogador(jogo, static_cast<int>(i));
+    for (const int32_t i : elencode(jogo, clube)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        const Situacao s = situacaojogador(jogo, i);
         if (indisponivel(s) || poupado(s)) continue;
         j.titular = 0;
-        cs.push_back({static_cast<int>(i), j.posicao, j.lado, j.estilo});
+        cs.push_back({i, j.posicao, j.lado, j.estilo});
     }
     std::stable_sort(cs.begin(), cs.end(), [&](const Candidato& a, const Candidato& b) {
         const jogador_& x = jogo.jogadores[static_cast<size_t>(a.jogador)];
@@ -269,9 +268,8 @@ bool confirmaescalacao(Jogo& jogo, int clube, const TelaEscalacao& tela) {
             return false;
         }
     }
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) continue;
+    for (const int32_t i : elencode(jogo, clube)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
         j.escalado = 0;
         j.titular = 0;
         j.marcatransferencia = 0;
@@ -417,9 +415,10 @@ void taticacomputador(Jogo& jogo, int clube) {
 }
 
 void encerraescalacoes(Jogo& jogo) {
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
+    const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
+    for (size_t i = 1; i < clubede.size(); ++i) {
+        if (clubede[i] < 0) continue;
         jogador_& j = jogo.jogadores[i];
-        if (j.time < 0) continue;
         j.marcatransferencia = 0;
         j.forca = std::clamp<int32_t>(j.forca, 1, 100);
         j.idade = std::clamp<int32_t>(j.idade, 16, 70);

@@ -54,6 +54,23 @@ T* procuraindexada(std::vector<T>& v, IndiceTabela& indice, uint64_t chave, Chav
     return procuraindexada(v, indice, chave, chavede);
 }
 
+// The same search, first trying the line found last for `palpite` (a player's slot).
+template <class T, class Chave>
+T* procurapalpite(std::vector<T>& v, IndiceTabela& indice, size_t palpite, uint64_t chave, Chave chavede) {
+    std::vector<int32_t>& p = indice.palpites;
+    // A table replaced or reallocated behind the map's back drops the guesses with it.
+    if (indice.dados != static_cast<const void*>(v.data())) p.clear();
+    if (palpite < p.size()) {
+        const int32_t g = p[palpite];
+        if (g >= 0 && static_cast<size_t>(g) < v.size() && chavede(v[static_cast<size_t>(g)]) == chave)
+            return &v[static_cast<size_t>(g)];
+    }
+    T* linha = procuraindexada(v, indice, chave, chavede);
+    if (palpite >= p.size()) p.resize(std::max(palpite + 1, 2 * p.size()), -1);
+    p[palpite] = linha ? static_cast<int32_t>(linha - v.data()) : -1;
+    return linha;
+}
+
 uint64_t chave2(int32_t a, int32_t b) { return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b); }
 uint64_t chave3(int32_t a, int32_t b, int32_t c) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 40) ^ (static_cast<uint64_t>(static_cast<uint32_t>(b)) << 20) ^
@@ -118,8 +135,9 @@ void contaestatistica(Jogo& jogo, int jogador, int time, int chavecomp, std::str
         else
             jogo.artilheiros.push_back({jogador, 1, chavecomp, time});
     } else if (w == J) {
-        if (presenca_* a = procuraindexada(jogo.presencas, jogo.indicepresencas, chave2(jogador, chavecomp),
-                                           [](const presenca_& x) { return chave2(x.jogador, x.competicao); }))
+        const size_t palpite = 4 * static_cast<size_t>(jogador) + (static_cast<uint32_t>(chavecomp) & 3u);
+        if (presenca_* a = procurapalpite(jogo.presencas, jogo.indicepresencas, palpite, chave2(jogador, chavecomp),
+                                          [](const presenca_& x) { return chave2(x.jogador, x.competicao); }))
             a->njogos += 1;
         else
             jogo.presencas.push_back({jogador, 1, chavecomp, time});
@@ -127,7 +145,8 @@ void contaestatistica(Jogo& jogo, int jogador, int time, int chavecomp, std::str
 
     const int temporada = jogo.estado.temporada;
     auto chaveestat = [](const estatjogador_& x) { return chave3(x.jogador, x.temporada, x.time); };
-    estatjogador_* e = procuraindexada(jogo.estatisticas, jogo.indiceestatisticas, chave3(jogador, temporada, time), chaveestat);
+    estatjogador_* e = procurapalpite(jogo.estatisticas, jogo.indiceestatisticas, static_cast<size_t>(jogador),
+                                      chave3(jogador, temporada, time), chaveestat);
     if (e && !(e->jogador == jogador && e->temporada == temporada && e->time == time))
         e = procura(jogo.estatisticas, [&](const estatjogador_& x) {
             return x.jogador == jogador && x.temporada == temporada && x.time == time;

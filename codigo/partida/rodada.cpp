@@ -1,6 +1,7 @@
 #include "partida/rodada.h"
 
 #include <algorithm>
+#include <span>
 
 #include "competicoes/calendario.h"
 #include "competicoes/classificacao.h"
@@ -256,6 +257,23 @@ std::vector<CompeticaoDia> competicoesdodia(const Jogo& jogo) {
     return lista;
 }
 
+std::span<const int32_t> partidasdodia(const Jogo& jogo, data dia) {
+    Jogo::IndicePartidas& x = jogo.indicepartidas;
+    if (x.dados != jogo.partidas.data() || x.tamanho != jogo.partidas.size()) {
+        x.pordata.resize(jogo.partidas.size());
+        for (size_t i = 0; i < x.pordata.size(); ++i) x.pordata[i] = static_cast<int32_t>(i);
+        std::stable_sort(x.pordata.begin(), x.pordata.end(), [&](int32_t a, int32_t b) {
+            return jogo.partidas[static_cast<size_t>(a)].data < jogo.partidas[static_cast<size_t>(b)].data;
+        });
+        x.dados = jogo.partidas.data();
+        x.tamanho = jogo.partidas.size();
+    }
+    const auto dataem = [&](int32_t i) { return jogo.partidas[static_cast<size_t>(i)].data; };
+    const auto de = std::partition_point(x.pordata.begin(), x.pordata.end(), [&](int32_t i) { return dataem(i) < dia; });
+    const auto ate = std::partition_point(de, x.pordata.end(), [&](int32_t i) { return dataem(i) == dia; });
+    return {de, ate};
+}
+
 std::vector<int> jogosdacompeticao(const Jogo& jogo, const CompeticaoDia& c) {
     std::vector<int> lista;
     if (c.codigo == MUNDIAL) {
@@ -267,8 +285,8 @@ std::vector<int> jogosdacompeticao(const Jogo& jogo, const CompeticaoDia& c) {
         }
         return lista;
     }
-    for (size_t i = 0; i < jogo.partidas.size(); ++i) {
-        const partida_& p = jogo.partidas[i];
+    for (const int32_t i : partidasdodia(jogo, jogo.dataatual)) {
+        const partida_& p = jogo.partidas[static_cast<size_t>(i)];
         if (p.jogado || p.data != jogo.dataatual || p.competicao != c.codigo) continue;
         if (c.alvo >= 0 && p.pais != c.alvo) continue;
         // A fixture still waiting for a club is not played.
@@ -305,9 +323,10 @@ bool competicaoexibida(const Jogo& jogo, const CompeticaoDia& c) {
             // championships, it shows the leading state's first round.
             if (c.alvo != estadoemdestaque(jogo) || e.rodadaestadual != 1 || e.turnoestadual != 1) return false;
             // (Played fixtures count too: a human club's state may have been played already today.)
-            for (const partida_& p : jogo.partidas)
-                if (p.competicao == ESTADUAL && p.data == jogo.dataatual && (humano(jogo, p.mandante) || humano(jogo, p.visitante)))
-                    return false;
+            for (const int32_t i : partidasdodia(jogo, jogo.dataatual)) {
+                const partida_& p = jogo.partidas[static_cast<size_t>(i)];
+                if (p.competicao == ESTADUAL && (humano(jogo, p.mandante) || humano(jogo, p.visitante))) return false;
+            }
             return true;
         }
         case LIGA:

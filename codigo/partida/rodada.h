@@ -8,6 +8,7 @@
 // silently, between the shown ones. When `jogo.rodada.encerrada` is set, every
 // competition of the day has been written back.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ std::vector<CompeticaoDia> competicoesdodia(const Jogo& jogo);
 // Fixtures (indices in `partidas`) of one competition today; for the club world cup
 // the pairings (indices in `jogosmundial`) of its current phase.
 std::vector<int> jogosdacompeticao(const Jogo& jogo, const CompeticaoDia& c);
+// The fixtures of day `dia`, in table order (a view that holds until fixtures are added).
+std::span<const int32_t> partidasdodia(const Jogo& jogo, data dia);
 // Whether a human club plays in the competition today.
 bool competicaocomhumano(const Jogo& jogo, const CompeticaoDia& c);
 // Shown on the round screen: a human club plays, or the player asked to watch it; on the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dados/elenco.h"
 #include "gestao/caixapostal.h"
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
@@ -52,7 +53,7 @@ int depositode(Jogo& jogo) {
 void esvazia(Jogo& jogo, int clube, int posicao, int deixa) {
     const int dep = jogo.times.back().nome == "Depósito" ? static_cast<int>(jogo.times.size()) - 1 : depositode(jogo);
     std::vector<int> v = jogadoresde(jogo, clube, posicao);
-    for (size_t k = static_cast<size_t>(deixa); k < v.size(); ++k) jogo.jogadores[static_cast<size_t>(v[k])].time = dep;
+    for (size_t k = static_cast<size_t>(deixa); k < v.size(); ++k) mudaclube(jogo, v[k], dep);
     recontaelenco(jogo, clube);
     recontaelenco(jogo, dep);
     jogo.financas[static_cast<size_t>(clube)].folhasemanal = folhasalarial(jogo, clube);

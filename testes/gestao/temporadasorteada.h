@@ -11,6 +11,7 @@
 #include "competicoes/copas.h"
 #include "competicoes/historico.h"
 #include "competicoes/sorteios.h"
+#include "dados/elenco.h"
 #include "gestao/condicao.h"
 #include "gestao/temporada.h"
 #include "partida/registros.h"
@@ -213,6 +214,8 @@ struct TemporadaSorteada {
 inline void verificainvariantes(const Jogo& jogo) {
     const int n = jogo.inicioselecoes();
     ASSERT_EQ(jogo.jogadores[0].time, -1);
+    // The kept squad index agrees with the players table: no club change went round it.
+    ASSERT_TRUE(elencosconferem(jogo));
     std::vector<int> elenco(jogo.times.size()), porposicao(jogo.times.size() * 5);
     for (size_t p = 1; p < jogo.jogadores.size(); ++p) {
         const jogador_& j = jogo.jogadores[p];

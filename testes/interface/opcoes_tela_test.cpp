@@ -18,6 +18,7 @@
 
 #include "apoio.h"
 #include "dados/configuracao.h"
+#include "dados/elenco.h"
 #include "gestao/painelclube.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
@@ -357,7 +358,7 @@ TEST(TelaClube, BotoesEMenuDoElenco) {
         EXPECT_TRUE(t.botaoaposentar()->isVisible());
     }
     // A club of 11 cannot sell.
-    for (size_t k = 11; k < elenco.size(); ++k) jogo.jogadores[static_cast<size_t>(elenco[k])].time = -1;
+    for (size_t k = 11; k < elenco.size(); ++k) mudaclube(jogo, elenco[k], -1);
     recontaelenco(jogo, 0);
     t.atualiza();
     t.selecionajogador(elenco[1]);
