@@ -344,22 +344,23 @@ void escalacaocomputador(Jogo& jogo, int clube) {
     thread_local PorGrupo porgrupo;
     cs.clear();
     chaves.clear();
-    auto considera = [&](size_t i) {
-        jogador_& j = jogo.jogadores[i];
-        if (j.time != clube) return;
-        if (j.cartoes[codigo] >= 3 || j.suspensao[codigo] != 0 || j.lesaoate > jogo.dataatual) return;
+    std::span<const int32_t> elenco;
+    std::vector<int32_t> todos;
+    if (!elencodarodada(jogo, clube, elenco)) {
+        // Without the squad index every player of the table is looked at, in table order.
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i) todos.push_back(static_cast<int32_t>(i));
+        elenco = todos;
+    }
+    for (const int32_t i : elenco) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        if (j.time != clube) continue;
+        if (j.cartoes[codigo] >= 3 || j.suspensao[codigo] != 0 || j.lesaoate > jogo.dataatual) continue;
         j.estilo = derivaestilo(j);
         j.escalado = 0;
         if (j.energia < 20) j.energia = 30 + jogo.aleatorio(10);
         const int64_t meia = divpar(j.forca, 2);
         chaves.push_back({meia + divpar(meia * j.energia, 100), j.energia, static_cast<int32_t>(cs.size())});
-        cs.push_back({static_cast<int>(i), j.posicao, j.lado, j.estilo});
-    };
-    std::span<const int32_t> elenco;
-    if (elencodarodada(jogo, clube, elenco)) {
-        for (const int32_t i : elenco) considera(static_cast<size_t>(i));
-    } else {
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i) considera(i);
+        cs.push_back({i, j.posicao, j.lado, j.estilo});
     }
     std::sort(chaves.begin(), chaves.end(), [](const Chave& a, const Chave& b) {
         if (a.pontos != b.pontos) return a.pontos > b.pontos;
