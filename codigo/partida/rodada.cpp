@@ -115,6 +115,8 @@ void passo(Jogo& jogo, Tique* t) {
         const int ev = simulapasso(jogo, static_cast<int>(m));
         if (ev < 0 || !t) continue;
         t->eventos.push_back({static_cast<int>(m), ev});
+        // Only a sending-off can ask for the tactics screen: the other events need no text here.
+        if (static_cast<size_t>(ev) >= r.eventos.size() || r.eventos[static_cast<size_t>(ev)].tipo != EV_CARTAO) continue;
         const ExibicaoEvento x = exibeevento(jogo, ev);
         if (x.expulsaohumana) jogo.telas->taticas(jogo, static_cast<int>(m), x.lado);
     }
