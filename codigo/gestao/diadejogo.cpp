@@ -109,17 +109,8 @@ void iniciarodada(Jogo& jogo) {
         if (t.humano || !participa(jogo, t, static_cast<int>(c), codigo)) continue;
         escalacaocomputador(jogo, static_cast<int>(c));
     }
-    encerraescalacoes(jogo);
     // After every line-up is fixed: a player suspended at line-up time misses this day.
-    if (codigo >= 0 && codigo < NUM_COMPETICOES) {
-        const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
-        for (size_t j = 1; j < clubede.size(); ++j) {
-            if (clubede[j] < 0) continue;
-            jogador_& p = jogo.jogadores[j];
-            if (p.suspensao[codigo] > 0) p.suspensao[codigo] -= 1;
-            if (p.cartoes[codigo] > 2) p.cartoes[codigo] = 0;
-        }
-    }
+    encerraescalacoes(jogo, codigo);
     instalaganchos(jogo);
     jogo.ciclo.etapa = Etapa::rodada;
     abrerodada(jogo);

@@ -415,7 +415,8 @@ void taticacomputador(Jogo& jogo, int clube) {
     t.taticas[2] = r < 70 ? 0 : 1;
 }
 
-void encerraescalacoes(Jogo& jogo) {
+void encerraescalacoes(Jogo& jogo, int suspensoesde) {
+    const int codigo = suspensoesde >= 0 && suspensoesde < NUM_COMPETICOES ? suspensoesde : -1;
     const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
     for (size_t i = 1; i < clubede.size(); ++i) {
         if (clubede[i] < 0) continue;
@@ -423,6 +424,9 @@ void encerraescalacoes(Jogo& jogo) {
         j.marcatransferencia = 0;
         j.forca = std::clamp<int32_t>(j.forca, 1, 100);
         j.idade = std::clamp<int32_t>(j.idade, 16, 70);
+        if (codigo < 0) continue;
+        if (j.suspensao[codigo] > 0) j.suspensao[codigo] -= 1;
+        if (j.cartoes[codigo] > 2) j.cartoes[codigo] = 0;
     }
 }
 

@@ -69,7 +69,9 @@ void taticacomputador(Jogo& jogo, int clube);
 int sorteiaformacao(Jogo& jogo);
 int formacaodosorteio(int r);
 // After the computer line-ups of the day: transfer marks cleared, strength and age kept in range.
-void encerraescalacoes(Jogo& jogo);
+// With a competition code, the same walk also serves that competition's day of suspensions
+// (one match less to serve, three yellow cards wiped), which must follow the line-ups.
+void encerraescalacoes(Jogo& jogo, int suspensoesde = -1);
 // The club's stored line-up as screen shirts (players no longer in the club are left out).
 bool carregaescalacaosalva(const Jogo& jogo, int clube, TelaEscalacao& tela);
 
