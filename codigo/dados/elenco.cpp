@@ -126,8 +126,8 @@ void limpamarcasescalacao(Jogo& jogo) {
         for (size_t i = 1; i < jogo.jogadores.size(); ++i) limpa(i);
         x.marcaslimpas = true;
     } else {
-        for (size_t i = 1; i < x.clubede.size(); ++i)
-            if (x.clubede[i] >= 0) limpa(i);
+        for (const auto& doclube : x.clubes)
+            for (const int32_t i : doclube) limpa(static_cast<size_t>(i));
         for (const int32_t i : x.saidos)
             if (i > 0 && static_cast<size_t>(i) < jogo.jogadores.size()) limpa(static_cast<size_t>(i));
     }

@@ -417,17 +417,18 @@ void taticacomputador(Jogo& jogo, int clube) {
 
 void encerraescalacoes(Jogo& jogo, int suspensoesde) {
     const int codigo = suspensoesde >= 0 && suspensoesde < NUM_COMPETICOES ? suspensoesde : -1;
-    const std::span<const int32_t> clubede = clubesdosjogadores(jogo);
-    for (size_t i = 1; i < clubede.size(); ++i) {
-        if (clubede[i] < 0) continue;
-        jogador_& j = jogo.jogadores[i];
-        j.marcatransferencia = 0;
-        j.forca = std::clamp<int32_t>(j.forca, 1, 100);
-        j.idade = std::clamp<int32_t>(j.idade, 16, 70);
-        if (codigo < 0) continue;
-        if (j.suspensao[codigo] > 0) j.suspensao[codigo] -= 1;
-        if (j.cartoes[codigo] > 2) j.cartoes[codigo] = 0;
-    }
+    // Club by club (each player's update is his own), so the walk does not grow with the
+    // retired players the table keeps.
+    for (int c = 0; c < static_cast<int>(jogo.times.size()); ++c)
+        for (const int32_t i : elencode(jogo, c)) {
+            jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+            j.marcatransferencia = 0;
+            j.forca = std::clamp<int32_t>(j.forca, 1, 100);
+            j.idade = std::clamp<int32_t>(j.idade, 16, 70);
+            if (codigo < 0) continue;
+            if (j.suspensao[codigo] > 0) j.suspensao[codigo] -= 1;
+            if (j.cartoes[codigo] > 2) j.cartoes[codigo] = 0;
+        }
 }
 
 bool carregaescalacaosalva(const Jogo& jogo, int clube, TelaEscalacao& tela) {

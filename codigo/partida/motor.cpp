@@ -1,7 +1,6 @@
 #include "partida/motor.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 
 #include "dados/vocabulario.h"
@@ -117,7 +116,11 @@ int32_t parcela(const EntradaSlot& x) {
 
 // Codes a..b held by a player on the pitch, out of the bit set of held codes.
 int conta(uint32_t mantido, int a, int b) {
-    return std::popcount(mantido & ((2u << b) - (1u << a)));
+    // Bit by bit: at most eleven are set, and std::popcount is a library call on the
+    // baseline x86-64 the game is built for.
+    int n = 0;
+    for (uint32_t x = mantido & ((2u << b) - (1u << a)); x != 0; x &= x - 1) ++n;
+    return n;
 }
 
 // Never a player's `escalado`: the slot's share is worked out afresh.
