@@ -6,6 +6,7 @@
 
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
+#include "partida/rodada.h"
 
 namespace quintaro::bench {
 
@@ -37,7 +38,7 @@ inline int64_t umatemporada(Jogo& jogo) {
     while (jogo.ciclo.etapa != Etapa::fimtemporada) {
         avancasemtela(jogo);
         if (jogo.ciclo.etapa != Etapa::posrodada) continue;
-        for (const partida_& p : jogo.partidas) partidas += p.jogado && p.data == jogo.dataatual;
+        for (const int32_t i : partidasdodia(jogo, jogo.dataatual)) partidas += jogo.partidas[static_cast<size_t>(i)].jogado;
     }
     return partidas;
 }
