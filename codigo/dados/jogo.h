@@ -3,7 +3,6 @@
 // There are no globals: tests build as many games as they need side by side.
 #include <array>
 #include <filesystem>
-#include <unordered_map>
 #include <vector>
 
 #include "dados/calendario.h"
@@ -13,13 +12,14 @@
 #include "dados/tabelas.h"
 #include "dados/telas.h"
 #include "utils/aleatorio.h"
+#include "utils/mapaplano.h"
 
 namespace quintaro {
 
 // Where the line of a key stands in a growing statistics table. Not saved: it is
 // rebuilt whenever the table was replaced or shrank behind its back.
 struct IndiceTabela {
-    std::unordered_map<uint64_t, int32_t> linhas;
+    MapaLinhas linhas;
     const void* dados = nullptr;
     size_t cobertas = 0;
     // The line each player found last (by player, or player and competition), tried before

@@ -43,11 +43,11 @@ T* procuraindexada(std::vector<T>& v, IndiceTabela& indice, uint64_t chave, Chav
         indice.cobertas = 0;
     }
     for (; indice.cobertas < v.size(); ++indice.cobertas)
-        indice.linhas[chavede(v[indice.cobertas])] = static_cast<int32_t>(indice.cobertas);
+        indice.linhas.atribui(chavede(v[indice.cobertas]), static_cast<int32_t>(indice.cobertas));
     indice.dados = v.data();
-    auto it = indice.linhas.find(chave);
-    if (it == indice.linhas.end()) return nullptr;
-    T* linha = &v[static_cast<size_t>(it->second)];
+    const int32_t achada = indice.linhas.procura(chave);
+    if (achada < 0) return nullptr;
+    T* linha = &v[static_cast<size_t>(achada)];
     if (chavede(*linha) == chave) return linha;
     // Someone changed a line in place: start over.
     indice.dados = nullptr;
