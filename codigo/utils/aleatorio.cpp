@@ -1,12 +1,22 @@
 #include "utils/aleatorio.h"
 
 #include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace quintaro {
 
 uint32_t FonteRelogio::proxima() {
-    auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return static_cast<uint32_t>(t) ^ static_cast<uint32_t>(static_cast<uint64_t>(t) >> 32);
+    // The engine reseeds before most draws, millions of times a season: the processor's
+    // cycle counter is a high-resolution clock read in a few cycles, where asking the
+    // system for the time costs a tenth of the season.
+#if defined(__x86_64__) || defined(__i386__)
+    const uint64_t t = __rdtsc();
+#else
+    const auto t = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+#endif
+    return static_cast<uint32_t>(t) ^ static_cast<uint32_t>(t >> 32);
 }
 
 uint32_t FonteDeterministica::proxima() {
