@@ -297,6 +297,11 @@ ResultadoCarga leimagem(Fonte& fonte, Jogo& destino) {
 
     std::swap(destino.estado, novo.estado);
     paracadatabela(Troca{}, destino, novo);
+    // The indices kept beside the tables belong to the game just replaced.
+    destino.elencos = IndiceElencos{};
+    destino.indicepartidas = Jogo::IndicePartidas{};
+    destino.linhatecnico.clear();
+    destino.indiceartilheiros = destino.indicepresencas = destino.indiceestatisticas = IndiceTabela{};
     return ResultadoCarga::ok;
 }
 
