@@ -14,9 +14,7 @@ bool clubevalido(const Jogo& jogo, int clube) {
 
 // Set-piece specialists singled out by name; the rule takes them before anyone else.
 constexpr std::string_view ESPECIALISTAS_FALTA[] = {"Juvenal Cobrador"};
-} // namespace
 
-namespace {
 bool indicevalido(const Jogo& jogo) {
     const IndiceElencos& x = jogo.elencos;
     return x.dados == jogo.jogadores.data() && x.tabela == jogo.jogadores.size() && x.times == jogo.times.size();
@@ -26,12 +24,9 @@ void refazindice(const Jogo& jogo) {
     IndiceElencos& x = jogo.elencos;
     x.clubes.resize(jogo.times.size());
     for (auto& v : x.clubes) v.clear();
-    x.clubede.assign(jogo.jogadores.size(), -1);
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const int t = jogo.jogadores[i].time;
-        if (!clubevalido(jogo, t)) continue;
-        x.clubes[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
-        x.clubede[i] = t;
+        if (clubevalido(jogo, t)) x.clubes[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
     }
     x.saidos.clear();
     x.marcaslimpas = false;
@@ -58,12 +53,6 @@ std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube) {
     return {v.begin(), v.end()};
 }
 
-bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco) {
-    if (!clubevalido(jogo, clube)) return false;
-    elenco = elencode(jogo, clube);
-    return true;
-}
-
 void mudaclube(Jogo& jogo, int jogador, int clube) {
     if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo.jogadores.size()) return;
     jogador_& j = jogo.jogadores[static_cast<size_t>(jogador)];
@@ -76,7 +65,6 @@ void mudaclube(Jogo& jogo, int jogador, int clube) {
             if (it != v.end() && *it == jogador) v.erase(it);
         }
         if (clubevalido(jogo, clube)) insereordenado(x.clubes[static_cast<size_t>(clube)], jogador);
-        x.clubede[static_cast<size_t>(jogador)] = clubevalido(jogo, clube) ? clube : -1;
         if (!clubevalido(jogo, clube)) x.saidos.push_back(jogador);
     }
     j.time = clube;
@@ -90,10 +78,8 @@ int acrescentajogador(Jogo& jogo, const jogador_& novo) {
         IndiceElencos& x = jogo.elencos;
         x.dados = jogo.jogadores.data();
         x.tabela = jogo.jogadores.size();
-        const bool comclube = clubevalido(jogo, novo.time);
-        if (comclube) x.clubes[static_cast<size_t>(novo.time)].push_back(indice);
-        x.clubede.push_back(comclube ? novo.time : -1);
-        if (!comclube) x.saidos.push_back(indice);
+        if (clubevalido(jogo, novo.time)) x.clubes[static_cast<size_t>(novo.time)].push_back(indice);
+        else x.saidos.push_back(indice);
     }
     return indice;
 }
@@ -105,14 +91,8 @@ bool elencosconferem(const Jogo& jogo) {
         const int t = jogo.jogadores[i].time;
         if (clubevalido(jogo, t)) esperado[static_cast<size_t>(t)].push_back(static_cast<int32_t>(i));
     }
-    if (esperado != jogo.elencos.clubes || jogo.elencos.clubede.size() != jogo.jogadores.size()) return false;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.elencos.clubede[i] != (clubevalido(jogo, jogo.jogadores[i].time) ? jogo.jogadores[i].time : -1))
-            return false;
-    return true;
+    return esperado == jogo.elencos.clubes;
 }
-
-std::span<const int32_t> clubesdosjogadores(const Jogo& jogo) { return indice(jogo).clubede; }
 
 void limpamarcasescalacao(Jogo& jogo) {
     indice(jogo);

@@ -24,16 +24,11 @@ std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube);
 void mudaclube(Jogo& jogo, int jogador, int clube);
 // Appends a player to the table and to his club's squad; returns his index.
 int acrescentajogador(Jogo& jogo, const jogador_& novo);
-// Each player's club, by player index (-1 for none), from the same index: a daily walk
-// over the table reads this instead of the records of the long retired.
-std::span<const int32_t> clubesdosjogadores(const Jogo& jogo);
 // Clears every player's line-up marks (`escalado`, `posescalacao`): those of the players with
 // a club and of those who left since the last clearing; the others are clear already.
 void limpamarcasescalacao(Jogo& jogo);
 // True when the kept index matches the players table (for the soak's daily checks).
 bool elencosconferem(const Jogo& jogo);
-// The club's players for the line-ups (the same as `elencode`); false for no club.
-bool elencodarodada(const Jogo& jogo, int clube, std::span<const int32_t>& elenco);
 
 // Recount `elenco` and the per-position counts, then the availability.
 void recontaelenco(Jogo& jogo, int clube);

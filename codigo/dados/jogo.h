@@ -32,7 +32,6 @@ struct IndiceTabela {
 // `acrescentajogador`, the only places where a player's club changes.
 struct IndiceElencos {
     std::vector<std::vector<int32_t>> clubes;
-    std::vector<int32_t> clubede;  // each player's club (-1 for none): daily walks skip the retired
     // Players who left for no club since the last clearing of the line-up marks, and whether
     // every other clubless player's marks are known to be clear (false after a rebuild).
     std::vector<int32_t> saidos;

@@ -32,14 +32,7 @@ void dinheirodapartida(Jogo& jogo, int m) {
 void energiadapartida(Jogo& jogo, int m) {
     const jogo_& p = jogo.rodada.jogosdarodada.at(static_cast<size_t>(m));
     const int h = p.time[1], v = p.time[2];
-    std::span<const int32_t> a, b;
-    if (h == v || !elencodarodada(jogo, h, a) || !elencodarodada(jogo, v, b)) {
-        for (size_t j = 1; j < jogo.jogadores.size(); ++j) {
-            const int t = jogo.jogadores[j].time;
-            if (t == h || t == v) recuperaenergia(jogo, static_cast<int>(j));
-        }
-        return;
-    }
+    const std::span<const int32_t> a = elencode(jogo, h), b = h == v ? std::span<const int32_t>() : elencode(jogo, v);
     // Both squads merged back into table order: the recovery draws come in that order.
     size_t i = 0, k = 0;
     while (i < a.size() || k < b.size()) {

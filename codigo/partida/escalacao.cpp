@@ -344,14 +344,7 @@ void escalacaocomputador(Jogo& jogo, int clube) {
     thread_local PorGrupo porgrupo;
     cs.clear();
     chaves.clear();
-    std::span<const int32_t> elenco;
-    std::vector<int32_t> todos;
-    if (!elencodarodada(jogo, clube, elenco)) {
-        // Without the squad index every player of the table is looked at, in table order.
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i) todos.push_back(static_cast<int32_t>(i));
-        elenco = todos;
-    }
-    for (const int32_t i : elenco) {
+    for (const int32_t i : elencode(jogo, clube)) {
         jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
         if (j.time != clube) continue;
         if (j.cartoes[codigo] >= 3 || j.suspensao[codigo] != 0 || j.lesaoate > jogo.dataatual) continue;
