@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "utils/aleatorio.h"
 #include "utils/data.h"
+#include "utils/mapaplano.h"
 #include "utils/numeros.h"
 #include "utils/texto.h"
 
@@ -124,4 +127,26 @@ TEST(Texto, CadeiaCortaELimitaOTamanho) {
     EXPECT_EQ(c.utf8(), "Botaf");
     c.tam = 200;  // a damaged length byte never reads past the field
     EXPECT_EQ(c.bruto().size(), 5u);
+}
+
+TEST(MapaLinhas, ConcordaComUmMapaComumAoCrescerETrocarLinhas) {
+    // Keys as the statistics build them (player and competition packed), extremes included,
+    // past several growths, with lines replaced and keys never stored.
+    MapaLinhas m;
+    std::map<uint64_t, int32_t> ref;
+    EXPECT_EQ(m.procura(42), -1);
+    Aleatorio r(3);
+    for (int32_t linha = 0; linha < 20000; ++linha) {
+        const uint64_t chave = linha % 5 == 0 ? ~uint64_t{0} - static_cast<uint64_t>(r.aleatorio(50))
+                                              : (static_cast<uint64_t>(r.aleatorio(3000)) << 32) | static_cast<uint64_t>(r.aleatorio(40));
+        m.atribui(chave, linha);
+        ref[chave] = linha;
+    }
+    for (const auto& [chave, linha] : ref) ASSERT_EQ(m.procura(chave), linha) << chave;
+    for (uint64_t chave : {uint64_t{0}, uint64_t{1} << 63, uint64_t{3001} << 32})
+        if (!ref.count(chave)) EXPECT_EQ(m.procura(chave), -1) << chave;
+    m.clear();
+    EXPECT_EQ(m.procura(ref.begin()->first), -1);
+    m.atribui(7, 1);
+    EXPECT_EQ(m.procura(7), 1);
 }
