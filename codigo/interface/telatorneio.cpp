@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "interface/estilo.h"
 #include "interface/quadrosqt.h"
 #include "interface/telacampeonato.h"
+#include "interface/telaopcoes.h"
 #include "interface/telaselecoes.h"
 #include "interface/textoqt.h"
 
@@ -65,12 +67,14 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
     topo->addLayout(textos, 1);
     auto* botoes = new QVBoxLayout;
     tabela_ = new QPushButton("Tabela jogos", this);
-    salvar_ = new QPushButton("Salvar jogo", this);
+    opcoes_ = new QPushButton("Opções", this);
+    opcoes_->setToolTip("Opções (F3)");
     escalar_ = new QPushButton("Escalar Time", this);
+    salvar_ = new QPushButton("Salvar jogo", this);
     QFont fe = escalar_->font();
     fe.setBold(true);
     escalar_->setFont(fe);
-    for (QPushButton* b : {tabela_, salvar_, escalar_}) {
+    for (QPushButton* b : {tabela_, opcoes_, escalar_, salvar_}) {
         b->setMinimumSize(170, 36);
         botoes->addWidget(b);
     }
@@ -101,6 +105,12 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
 
     connect(tabela_, &QPushButton::clicked, this, [this] { abreselecoes(jogo_, this); });
     connect(salvar_, &QPushButton::clicked, this, [this] { salvajogo(jogo_); });
+    // The same options as from the club screen, and the same key.
+    connect(opcoes_, &QPushButton::clicked, this, [this] {
+        TelaOpcoes tela(jogo_, this);
+        tela.exec();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, opcoes_, &QPushButton::click);
     connect(escalar_, &QPushButton::clicked, this, [this] { emit escalarTime(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen of a national team's turn on tournament days, for the human coach who leads
-// it: the tournament's tables, the line-up, the save, the squad called up, the coach and
-// the next opponent.
+// it: the tournament's tables, the options, the line-up, the save, the squad called up, the
+// coach and the next opponent.
 #include <QString>
 
 #include "interface/telabase.h"
@@ -26,6 +26,7 @@ public:
     QPushButton* botaoescalar() const { return escalar_; }
     QPushButton* botaotabela() const { return tabela_; }
     QPushButton* botaosalvar() const { return salvar_; }
+    QPushButton* botaoopcoes() const { return opcoes_; }
 
 signals:
     void escalarTime();
@@ -35,7 +36,7 @@ private:
     int selecao_;
     QString titulo_, tecnico_, proximo_;
     QTableWidget* elenco_;
-    QPushButton *escalar_, *tabela_, *salvar_;
+    QPushButton *escalar_, *tabela_, *salvar_, *opcoes_;
 };
 
 } // namespace quintaro

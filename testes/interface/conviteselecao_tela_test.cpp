@@ -2,11 +2,14 @@
 // when the tournament starts and the team's own screen on its match day.
 #include "gestao/mundociclo.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +23,7 @@
 #include "interface/telaconviteselecao.h"
 #include "interface/telaconvocacao.h"
 #include "interface/sessao.h"
+#include "interface/telabase.h"
 #include "interface/telaescalacao.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarodada.h"
@@ -124,6 +128,17 @@ TEST(TelaConviteSelecao, AceitaConvocaEJogaPelaSelecaoNoDiaDoTorneio) {
     QSignalSpy escalar(&tela, &TelaTorneio::escalarTime);
     tela.botaoescalar()->click();
     EXPECT_EQ(escalar.count(), 1);
+    // "Opções" opens the same options screen as the club screen does.
+    std::string aberta;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            aberta = d->metaObject()->className();
+            if (auto* b = qobject_cast<TelaBase*>(d)) b->fechar(QDialog::Rejected);
+            else d->done(QDialog::Rejected);
+        }
+    });
+    tela.botaoopcoes()->click();
+    EXPECT_EQ(aberta, "quintaro::TelaOpcoes");
 
     // Through the game's screens: the team's screen, its line-up, the round, the results.
     SessaoJogo sessao(telas);
