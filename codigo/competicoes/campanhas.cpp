@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -72,6 +73,20 @@ std::string nomefasecopa(int codigo, int fase) {
     }
     static const char* NOMES[9] = {"", "", "", "1ª fase", "Oitavas", "Quartas", "Semi-final", "Final", "Campeão"};
     return fase >= 3 && fase <= 8 ? NOMES[fase] : "";
+}
+
+std::string ultimastemporadas(const Jogo& jogo, int clube, int n) {
+    std::map<int, const historicotime_*, std::greater<int>> porano;
+    for (const historicotime_& h : jogo.historicotimes)
+        if (h.time == clube && h.tipo == 1 && h.temporada < jogo.estado.temporada) porano[h.temporada] = &h;
+    std::string texto;
+    for (const auto& [temporada, h] : porano) {
+        if (n-- <= 0) break;
+        if (!texto.empty()) texto += "; ";
+        texto += std::to_string(2009 + temporada) + ": " + ordinal(h->resultado) + " - " + std::to_string(h->detalhe) +
+                 "ª divisão";
+    }
+    return texto.empty() ? "Nenhuma temporada encerrada" : texto;
 }
 
 std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube) {

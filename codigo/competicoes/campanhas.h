@@ -19,6 +19,9 @@ struct LinhaRetrospecto {
 };
 // Newest season first; within a season in competition-code order.
 std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube);
+// The club's last `n` finished league seasons, newest first: "2011: 3º - 1ª divisão; 2010: ...",
+// or "Nenhuma temporada encerrada".
+std::string ultimastemporadas(const Jogo& jogo, int clube, int n);
 
 // Stage names of the cups: national cup phase 1..5 ("1ª fase" .. "Final"), 6 "Campeão";
 // continental phase 3 ("1ª fase"), 4..7 ("Oitavas" .. "Final"), 8 "Campeão".

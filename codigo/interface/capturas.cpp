@@ -434,6 +434,14 @@ void capturahistorico(Jogo& jogo, S salva) {
         TelaConfrontos t(jogo, clube, rival >= 0 ? rival : clube);
         mostra(&t, "42-confrontos");
     }
+    {
+        // The club screen's head-to-head view with the next opponent, seasons behind them.
+        TelaClube t(jogo, clube);
+        if (t.botaoconfrontos()->isEnabled()) {
+            t.botaoconfrontos()->setChecked(true);
+            mostra(&t, "42b-clube-confrontos");
+        }
+    }
     int jogador = -1;
     // A player with several seasons kept and this season's ratings.
     for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j)

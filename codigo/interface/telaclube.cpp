@@ -37,6 +37,7 @@
 #include "interface/telacorestime.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
+#include "competicoes/campanhas.h"
 #include "interface/telahistorico.h"
 #include "interface/telafinancas.h"
 #include "gestao/condicao.h"
@@ -197,9 +198,25 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lj->addStretch();
     lj->addLayout(botoes);
     painel_->addWidget(pjog);
-    confrontos_ = rotulo(painel_, texto);
+    auto* pconf = new QWidget(painel_);
+    auto* lc = new QVBoxLayout(pconf);
+    lc->setContentsMargins(0, 0, 0, 0);
+    confrontos_ = rotulo(pconf, texto);
     confrontos_->setQuebraLinha(true);
-    painel_->addWidget(confrontos_);
+    lc->addWidget(confrontos_);
+    verconfrontos_ = rotulo(pconf, texto);
+    verconfrontos_->setText("<shad><u>(ver todos os confrontos)</u></shad>");
+    lc->addWidget(verconfrontos_);
+    auto* titulo = rotulo(pconf, texto);
+    titulo->setText("<shad><b>Últimas temporadas</b></shad>");
+    lc->addWidget(titulo);
+    for (RotuloHtml*& u : ultimas_) {
+        u = rotulo(pconf, texto, 9);
+        u->setQuebraLinha(true);
+        lc->addWidget(u);
+    }
+    lc->addStretch();
+    painel_->addWidget(pconf);
     direita->addWidget(painel_, 2);
     connect(numero_, &QPushButton::clicked, this, [this] { escolhenumerodialogo(); });
     // The squad menu (right click) on the row under the mouse.
@@ -546,6 +563,15 @@ void TelaClube::mostraproximo() {
                          linha(nossos, c.vitorias[0], c.vitorias[1], c.gols[0], c.gols[1]) + "<br>" +
                          linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + literal(q(c.ultimojogo)) +
                          "</shad>");
+    ultimosclubes_[0] = clube_;
+    ultimosclubes_[1] = p.adversario;
+    for (int k = 0; k < 2; ++k) {
+        const int clube = ultimosclubes_[k];
+        ultimas_[k]->setText("<shad><b>" + literal(q(jogo_.times[static_cast<size_t>(clube)].nome.utf8())) + ":</b> " +
+                             literal(q(ultimastemporadas(jogo_, clube, 3))) + "</shad>");
+        // Only the clubs of the leagues played have a retrospective to open.
+        ultimas_[k]->setClicavel(clube < jogo_.estado.numtimesligas);
+    }
 }
 
 void TelaClube::mostraarbitro() {

@@ -46,6 +46,10 @@ public:
     QPushButton* botaoaposentar() const { return aposentar_; }
     QPushButton* botaonumero() const { return numero_; }
     QPushButton* botaoconfrontos() const { return botaoconfrontos_; }
+    // The head-to-head view's "(ver todos os confrontos)" link and its "Últimas temporadas"
+    // lines, the club's own first.
+    RotuloHtml* verconfrontos() const { return verconfrontos_; }
+    RotuloHtml* linhaultimas(int k) const { return ultimas_[k]; }
     QString textoconfrontos() const;
     // The club's colours as painted now: the texts and the energy bars.
     QColor cortexto() const;
@@ -123,7 +127,9 @@ private:
     QStackedWidget* painel_;
     RotuloHtml *jognome_, *jogdados_, *jogstatus_, *jogcontrato_;
     QLabel* escudoadv_;
-    RotuloHtml *advnome_, *competicao_, *local_, *confrontos_;
+    RotuloHtml *advnome_, *competicao_, *local_, *confrontos_, *verconfrontos_;
+    RotuloHtml* ultimas_[2];
+    int ultimosclubes_[2] = {-1, -1};  // the clubs of those lines
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
     RotuloHtml* aviso_ = nullptr;

@@ -68,13 +68,18 @@ void TelaClube::ligahistorico() {
     // The coach's name in the header opens the coach ranking.
     tecnico_->setClicavel(true);
     connect(tecnico_, &RotuloHtml::clicado, this, [this] { abretela(new TelaRankingTecnicos(jogo_, this)); });
-    // The head-to-head lines lead to every meeting of the two clubs.
-    confrontos_->setClicavel(true);
-    confrontos_->setToolTip("(ver todos os confrontos)");
-    connect(confrontos_, &RotuloHtml::clicado, this, [this] {
+    // "(ver todos os confrontos)" leads to every meeting of the two clubs; each club's line
+    // under "Últimas temporadas" to its retrospective.
+    verconfrontos_->setClicavel(true);
+    connect(verconfrontos_, &RotuloHtml::clicado, this, [this] {
         const int adversario = proximojogo(jogo_, clube_).adversario;
         if (adversario >= 0) abreconfrontos(jogo_, clube_, adversario, this);
     });
+    for (int k = 0; k < 2; ++k)
+        connect(ultimas_[k], &RotuloHtml::clicado, this, [this, k] {
+            const int clube = ultimosclubes_[k];
+            if (clube >= 0 && clube < jogo_.estado.numtimesligas) abreretrospecto(jogo_, clube, this);
+        });
     // A double click on a squad row opens the player's history.
     connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         const int j = jogadordalinha(linha);

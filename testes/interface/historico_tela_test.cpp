@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 
+#include "competicoes/calendario.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
 #include "competicoes/campanhas.h"
@@ -446,4 +447,16 @@ TEST(TelasHistorico, EntradasDaTelaDoClube) {
     ASSERT_GT(t.lista()->rowCount(), 0);
     emit t.lista()->cellDoubleClicked(0, 0);
     EXPECT_EQ(t.findChildren<TelaHistoricoJogador*>().size(), 1);
+    // The head-to-head view: "(ver todos os confrontos)" opens every meeting; the club's line
+    // under "Últimas temporadas" gives its last three league seasons and opens its retrospective.
+    ASSERT_TRUE(t.botaoconfrontos()->isEnabled());
+    const QString nome = QString::fromStdString(jogo.times[static_cast<size_t>(m->humano())].nome.utf8());
+    const QString ultimas = t.linhaultimas(0)->textoSimples().simplified();  // the line wraps
+    EXPECT_TRUE(ultimas.startsWith(nome + ": " + QString::number(ano(jogo) - 1) + ": ")) << ultimas.toStdString();
+    EXPECT_EQ(ultimas.count("ª divisão"), 3) << ultimas.toStdString();
+    EXPECT_FALSE(t.linhaultimas(1)->textoSimples().isEmpty());
+    emit t.verconfrontos()->clicado();
+    EXPECT_EQ(t.findChildren<TelaConfrontos*>().size(), 1);
+    emit t.linhaultimas(0)->clicado();
+    EXPECT_EQ(t.findChildren<TelaRetrospecto*>().size(), 1);
 }
