@@ -31,10 +31,7 @@ void BM_Temporadas(benchmark::State& st) {
     const int n = static_cast<int>(st.range(0));
     for (auto _ : st) {
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!bench::novojogo(jogo)) {
-            st.SkipWithError("mundo padrão não gerado");
-            return;
-        }
+        if (!bench::novojogo(jogo, st)) return;
         int64_t partidas = 0;
         double total = 0;
         for (int s = 1; s <= n; ++s) {
@@ -55,10 +52,7 @@ BENCHMARK(BM_Temporadas)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kSecond)->It
 // The computer's line-up of every club of the world, one after the other.
 void BM_EscalacaoComputador(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!bench::novojogo(jogo)) {
-        st.SkipWithError("mundo padrão não gerado");
-        return;
-    }
+    if (!bench::novojogo(jogo, st)) return;
     jogo.estado.competicaoatual = LIGA;
     const int n = jogo.inicioselecoes();
     int64_t feitas = 0;
@@ -76,10 +70,7 @@ BENCHMARK(BM_EscalacaoComputador)->Unit(benchmark::kMillisecond);
 // The zone values of a line-up worked out again after a starter's energy changed.
 void BM_CalculaForca(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!bench::novojogo(jogo)) {
-        st.SkipWithError("mundo padrão não gerado");
-        return;
-    }
+    if (!bench::novojogo(jogo, st)) return;
     jogo.estado.competicaoatual = LIGA;
     const int clube = jogo.ligas[0].divisoes[0][1];
     escalacaocomputador(jogo, clube);
@@ -99,10 +90,7 @@ void BM_Aposentadorias(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!bench::novojogo(jogo)) {
-            st.SkipWithError("mundo padrão não gerado");
-            return;
-        }
+        if (!bench::novojogo(jogo, st)) return;
         // Old enough that many retire, as a late season has them.
         for (size_t i = 1; i < jogo.jogadores.size(); ++i)
             if (i % 8 == 0) jogo.jogadores[i].idade = 37;
@@ -117,10 +105,7 @@ BENCHMARK(BM_Aposentadorias)->Unit(benchmark::kMillisecond)->Iterations(3);
 // squad counts and the line-up helpers follow the two clubs' squads, not the whole table.
 void BM_Transferencia(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!bench::novojogo(jogo)) {
-        st.SkipWithError("mundo padrão não gerado");
-        return;
-    }
+    if (!bench::novojogo(jogo, st)) return;
     const int a = 5, b = 6;
     const int jogador = elencode(jogo, a).back();
     if (!transfere(jogo, jogador, b, 1000, true) || !transfere(jogo, jogador, a, 1000, true)) {

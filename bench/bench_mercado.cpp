@@ -16,10 +16,7 @@ namespace {
 
 void BM_MercadoDiaDeLiga(benchmark::State& st) {
     Jogo base(QUINTARO_PASTA_JOGO);
-    if (!bench::novojogo(base, static_cast<int>(st.range(0)))) {
-        st.SkipWithError("mundo padrão não gerado");
-        return;
-    }
+    if (!bench::novojogo(base, st, static_cast<int>(st.range(0)))) return;
     // The same world trades day after day: its squads drift as a season's would.
     int64_t feitas = 0;
     for (auto _ : st) feitas += mercadocomputador(base);

@@ -26,10 +26,7 @@ double picomb() {
 
 void BM_TemporadaCompleta(benchmark::State& st) {
     Jogo jogo(QUINTARO_PASTA_JOGO);
-    if (!bench::novojogo(jogo)) {
-        st.SkipWithError("mundo padrão não gerado");
-        return;
-    }
+    if (!bench::novojogo(jogo, st)) return;
     umatemporada(jogo);  // the first season has no continental cups
     int64_t partidas = 0;
     for (auto _ : st) partidas += umatemporada(jogo);
@@ -40,10 +37,7 @@ BENCHMARK(BM_TemporadaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_VinteTemporadas(benchmark::State& st) {
     for (auto _ : st) {
         Jogo jogo(QUINTARO_PASTA_JOGO);
-        if (!bench::novojogo(jogo)) {
-            st.SkipWithError("mundo padrão não gerado");
-            return;
-        }
+        if (!bench::novojogo(jogo, st)) return;
         for (int s = 0; s < 20; ++s) umatemporada(jogo);
         st.counters["jogadores"] = static_cast<double>(jogo.jogadores.size());
         st.counters["historicotimes"] = static_cast<double>(jogo.historicotimes.size());

@@ -1,6 +1,8 @@
 #pragma once
 // The benchmarks' game: every offered league of the default world, state championships on,
 // one human coach at the first club, seeded; and a whole season played with no screen.
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <filesystem>
 
@@ -10,8 +12,9 @@
 
 namespace quintaro::bench {
 
-// False when the default world has not been generated.
-inline bool novojogo(Jogo& jogo, int formato = 2) {
+// The world set up, the game not yet entered: `humanos` coaches, the k-th at the first club of
+// the k-th league. False when the default world has not been generated.
+inline bool montajogo(Jogo& jogo, int formato = 2, int humanos = 1) {
     const std::filesystem::path pasta = QUINTARO_PASTA_JOGO;
     if (!std::filesystem::is_directory(pasta / "teams")) return false;
     jogo.rng.defineSemente(2010);
@@ -23,12 +26,27 @@ inline bool novojogo(Jogo& jogo, int formato = 2) {
     op.pais = paisdojogo(ofertas);
     op.formato = formato;
     op.estaduais = true;
+    op.numhumanos = humanos;
     montacampeonato(jogo, prep, op);
     if (escolhaporlistas(jogo)) aplicaregional(jogo);
-    escolhetime(jogo, prep, 0, jogo.ligas[0].divisoes[0][0], "Técnico");
+    for (int k = 0; k < humanos; ++k)
+        escolhetime(jogo, prep, k, jogo.ligas[static_cast<size_t>(k)].divisoes[0][0], "Técnico");
     inicializajogo(jogo, prep);
+    return true;
+}
+
+// The same with the game entered, as a player finds it.
+inline bool novojogo(Jogo& jogo, int formato = 2) {
+    if (!montajogo(jogo, formato)) return false;
     entranojogo(jogo);
     return true;
+}
+
+// A benchmark's game, or the benchmark skipped when the default world is missing.
+inline bool novojogo(Jogo& jogo, benchmark::State& st, int formato = 2) {
+    if (novojogo(jogo, formato)) return true;
+    st.SkipWithError("mundo padrão não gerado");
+    return false;
 }
 
 // Plays up to and through the next season end; the matches played.

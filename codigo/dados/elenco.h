@@ -32,7 +32,7 @@ bool elencosconferem(const Jogo& jogo);
 
 // Recount `elenco` and the per-position counts, then the availability.
 void recontaelenco(Jogo& jogo, int clube);
-// The same recount for many clubs in one pass over the players table.
+// The same recount for each of `clubes`.
 void recontaelencos(Jogo& jogo, const std::vector<int>& clubes);
 // Recount `disponiveis` for the current competition type.
 Disponiveis recontadisponiveis(Jogo& jogo, int clube);

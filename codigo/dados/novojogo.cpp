@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "dados/elenco.h"
+
 namespace quintaro {
 
-namespace {
-template <class Elenco>
-void forcas(Jogo& jogo, int clube, const Elenco& elenco) {
+void calculaforcas(Jogo& jogo, int clube) {
     time_& t = jogo.times.at(static_cast<size_t>(clube));
     if (t.nivel > 25) t.nivel = 9;
     int base = 0;
@@ -22,31 +22,13 @@ void forcas(Jogo& jogo, int clube, const Elenco& elenco) {
         else if (t.nivel >= 6 && t.nivel <= 10) base = 12;
         else if (t.nivel >= 11 && t.nivel <= 25) base = POR_NIVEL[t.nivel - 11];
     }
-    for (const auto i : elenco) {
+    for (const int32_t i : elencode(jogo, clube)) {
         jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
-        if (j.time != clube) continue;
         int f = base + jogo.aleatorio(6);
         if (j.titular == 1) f += 8 + jogo.aleatorio(2);
         if (j.estrela) f += 7 + jogo.aleatorio(5);
         j.forca = std::min(f, 100);
     }
 }
-
-// Every index of the players table but the unused 0, in order.
-struct Tabela {
-    size_t n;
-    struct It {
-        size_t i;
-        size_t operator*() const { return i; }
-        It& operator++() { return ++i, *this; }
-        bool operator!=(const It& o) const { return i != o.i; }
-    };
-    It begin() const { return {n > 1 ? 1 : n}; }
-    It end() const { return {n}; }
-};
-} // namespace
-
-void calculaforcas(Jogo& jogo, int clube) { forcas(jogo, clube, Tabela{jogo.jogadores.size()}); }
-void calculaforcas(Jogo& jogo, int clube, std::span<const int32_t> elenco) { forcas(jogo, clube, elenco); }
 
 } // namespace quintaro

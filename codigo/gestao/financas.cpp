@@ -367,13 +367,6 @@ int32_t folhasalarial(const Jogo& jogo, int c) {
     return limite(total);
 }
 
-int32_t folhasalarial(const Jogo& jogo, int c, std::span<const int32_t> elenco) {
-    int64_t total = 0;
-    for (const int32_t i : elenco)
-        if (jogo.jogadores[static_cast<size_t>(i)].time == c) total += reais(jogo.jogadores[static_cast<size_t>(i)].salario);
-    return limite(total);
-}
-
 void iniciotemporada(Jogo& jogo, int etapa) {
     const int n = static_cast<int>(jogo.times.size());
     if (jogo.financas.size() < jogo.times.size()) jogo.financas.resize(jogo.times.size(), financas_{});

@@ -3,7 +3,6 @@
 // stadium works, ticket prices and the season's account.
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "dados/dinheiro.h"
@@ -48,8 +47,6 @@ void alterapreco(Jogo& jogo, int clube, int setor, int delta);
 
 // Weekly wage bill of the squad, each wage rounded to whole $.
 int32_t folhasalarial(const Jogo& jogo, int clube);
-// The same from the club's players in table order.
-int32_t folhasalarial(const Jogo& jogo, int clube, std::span<const int32_t> elenco);
 // The finance steps of the season start; `etapa` 1 (accounts and confidence),
 // 3 (wage bills) or 4 (sponsorship and computer clubs' cash).
 void iniciotemporada(Jogo& jogo, int etapa);

@@ -100,19 +100,11 @@ void criatecnicos(Jogo& jogo, const PreparacaoJogo& prep, const std::vector<arqu
 }
 
 void listainicialtransferencias(Jogo& jogo, int clube) {
-    std::vector<int32_t> elenco;
-    for (size_t i = 1; i < jogo.jogadores.size(); ++i)
-        if (jogo.jogadores[i].time == clube) elenco.push_back(static_cast<int32_t>(i));
-    listainicialtransferencias(jogo, clube, elenco);
-}
-
-void listainicialtransferencias(Jogo& jogo, int clube, std::span<const int32_t> elenco) {
     const time_& t = jogo.times.at(static_cast<size_t>(clube));
     if (t.humano) return;
     std::vector<int> lista;
-    for (const int32_t i : elenco)
-        if (jogo.jogadores[static_cast<size_t>(i)].time == clube && jogo.jogadores[static_cast<size_t>(i)].emprestimo < 2)
-            lista.push_back(static_cast<int>(i));
+    for (const int32_t i : elencode(jogo, clube))
+        if (jogo.jogadores[static_cast<size_t>(i)].emprestimo < 2) lista.push_back(static_cast<int>(i));
     if (lista.size() < 16) return;
     const int n = static_cast<int>(lista.size());
     // Each place swaps with one drawn from 0..n-2: the last place is never drawn as partner.
@@ -176,16 +168,14 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     arquivos.shrink_to_fit();
     // 6
     for (int i = 0; i < n; ++i) {
-        const std::span<const int32_t> elenco = elencode(jogo, i);
-        calculaforcas(jogo, i, elenco);
-        for (const int32_t p : elenco) {
+        calculaforcas(jogo, i);
+        for (const int32_t p : elencode(jogo, i)) {
             jogador_& j = jogo.jogadores[static_cast<size_t>(p)];
-            if (j.time != i) continue;
-            j.passe = paramoeda(valorpasse(jogo, static_cast<int>(p)));
-            j.salario = paramoeda(salariobase(jogo, static_cast<int>(p)));
+            j.passe = paramoeda(valorpasse(jogo, p));
+            j.salario = paramoeda(salariobase(jogo, p));
         }
-        escolhecapitao(jogo, i, elenco);
-        escolhebatedorfalta(jogo, i, elenco);
+        escolhecapitao(jogo, i);
+        escolhebatedorfalta(jogo, i);
     }
     // 7
     marca(30);
@@ -196,7 +186,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 8, 9
     for (int i = 0; i < n; ++i)
-        jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i, elencode(jogo, i));
+        jogo.financas[static_cast<size_t>(i)].folhasemanal = folhasalarial(jogo, i);
     {
         std::vector<int> todos(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) todos[static_cast<size_t>(i)] = i;
@@ -204,7 +194,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     }
     // 10
     for (int i = 0; i < n; ++i)
-        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i, elencode(jogo, i));
+        if (jogo.times[static_cast<size_t>(i)].elenco >= 16) listainicialtransferencias(jogo, i);
     // 11
     if (e.jogacopamundo || e.jogacopaamerica || e.jogaeurocopa) carregaselecoes(jogo);
     // 12

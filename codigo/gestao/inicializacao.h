@@ -2,7 +2,6 @@
 // Building a new game's world from the choices of the new-game screens.
 #include <array>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ void escolheestrangeiros(Jogo& jogo, PreparacaoJogo& prep);
 void criatecnicos(Jogo& jogo, const PreparacaoJogo& prep, const std::vector<arquivoclube_>& arquivos);
 // Lists for sale (and maybe for loan) the spare players of a computer club with 16 or more.
 void listainicialtransferencias(Jogo& jogo, int clube);
-// The same from the club's players in table order.
-void listainicialtransferencias(Jogo& jogo, int clube, std::span<const int32_t> elenco);
 
 // Where the game goes once the world is built.
 enum class PrimeiraTela {

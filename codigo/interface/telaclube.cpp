@@ -563,10 +563,9 @@ void TelaClube::mostraproximo() {
                          linha(nossos, c.vitorias[0], c.vitorias[1], c.gols[0], c.gols[1]) + "<br>" +
                          linha(deles, c.vitorias[1], c.vitorias[0], c.gols[1], c.gols[0]) + "<br>" + literal(q(c.ultimojogo)) +
                          "</shad>");
-    ultimosclubes_[0] = clube_;
-    ultimosclubes_[1] = p.adversario;
+    const int clubes[2] = {clube_, p.adversario};
     for (int k = 0; k < 2; ++k) {
-        const int clube = ultimosclubes_[k];
+        const int clube = clubes[k];
         ultimas_[k]->setText("<shad><b>" + literal(q(jogo_.times[static_cast<size_t>(clube)].nome.utf8())) + ":</b> " +
                              literal(q(ultimastemporadas(jogo_, clube, 3))) + "</shad>");
         // Only the clubs of the leagues played have a retrospective to open.

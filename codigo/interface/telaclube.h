@@ -129,7 +129,6 @@ private:
     QLabel* escudoadv_;
     RotuloHtml *advnome_, *competicao_, *local_, *confrontos_, *verconfrontos_;
     RotuloHtml* ultimas_[2];
-    int ultimosclubes_[2] = {-1, -1};  // the clubs of those lines
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
     RotuloHtml* aviso_ = nullptr;

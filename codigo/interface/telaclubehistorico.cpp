@@ -77,7 +77,7 @@ void TelaClube::ligahistorico() {
     });
     for (int k = 0; k < 2; ++k)
         connect(ultimas_[k], &RotuloHtml::clicado, this, [this, k] {
-            const int clube = ultimosclubes_[k];
+            const int clube = k == 0 ? clube_ : proximojogo(jogo_, clube_).adversario;
             if (clube >= 0 && clube < jogo_.estado.numtimesligas) abreretrospecto(jogo_, clube, this);
         });
     // A double click on a squad row opens the player's history.
