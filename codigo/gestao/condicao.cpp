@@ -5,7 +5,9 @@
 
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
+#include "dados/dinheiro.h"
 #include "gestao/caixapostal.h"
+#include "gestao/financas.h"
 #include "gestao/valores.h"
 
 namespace quintaro {
@@ -67,6 +69,12 @@ int tetodivisao(int divisao) {
         case 5: return 30;
         default: return 0;
     }
+}
+
+// The wage bill follows the squad: a player who leaves stops being paid, a youth who
+// arrives starts.
+void refazfolha(Jogo& jogo, int clube) {
+    defineconta(jogo, clube, &financas_::folhasemanal, folhasalarial(jogo, clube));
 }
 
 void treina(const Jogo& jogo, jogador_& j, const time_& t) {
@@ -334,7 +342,11 @@ void temporadajogadores(Jogo& jogo) {
 
 int aposenta(Jogo& jogo, int jogador, const std::string& nome, int posicao) {
     const int indice = promovejuvenil(jogo, jogador, nome, posicao);
-    if (indice >= 0) recontaelenco(jogo, jogo.jogadores[static_cast<size_t>(indice)].time);
+    if (indice >= 0) {
+        const int clube = jogo.jogadores[static_cast<size_t>(indice)].time;
+        recontaelenco(jogo, clube);
+        refazfolha(jogo, clube);
+    }
     return indice;
 }
 
@@ -405,6 +417,7 @@ int verificaobito(Jogo& jogo, int clube) {
         if (!sorteio && j.idade <= 60) continue;
         mudaclube(jogo, i, -1);
         recontaelenco(jogo, clube);
+        refazfolha(jogo, clube);
         jogo.times[static_cast<size_t>(clube)].pontos[1] -= 5;
         jogo.telas->falecimento(jogo, i, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
         return i;

@@ -2,7 +2,9 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/mundo.h"
+#include "dados/dinheiro.h"
 #include "gestao/condicao.h"
+#include "gestao/financas.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;
@@ -413,4 +415,43 @@ TEST(Condicao, ObitoDeVeteranoDeClubeHumano) {
     // A computer club is never checked.
     jogo.times[t].humano = 0;
     EXPECT_EQ(verificaobito(jogo, t), -1);
+}
+
+// A retired or dead player stops being paid and the youth who replaces a retired one
+// starts: the weekly wage bill stays the squad's wages.
+TEST(Condicao, FolhaSemanalSegueOElencoNaAposentadoriaENoObito) {
+    class TelasCasos : public TelasObito {
+    public:
+        std::optional<std::pair<std::string, int>> aposentadoria(Jogo&, int) override {
+            return std::make_pair(std::string("Novato"), -1);
+        }
+    };
+    struct Caso {
+        const char* nome;
+        bool obito;
+    } casos[] = {{"aposentadoria pela tela do clube", false}, {"óbito de um veterano", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelasCasos telas;
+        Jogo jogo = novojogo(FORMATO_20);
+        jogo.telas = &telas;
+        const int t = novoclube(jogo, PAIS_BRASIL, 15);
+        jogo.times[t].humano = 1;
+        jogo.times[t].divisao = 1;
+        const int moco = novojogador(jogo, t, 25, 60);
+        const int velho = novojogador(jogo, t, 61, 70);
+        jogo.jogadores[moco].salario = paramoeda(int64_t{20000});
+        jogo.jogadores[velho].salario = paramoeda(int64_t{73340});
+        defineconta(jogo, t, &financas_::folhasemanal, folhasalarial(jogo, t));
+        ASSERT_EQ(contadoclube(jogo, t).folhasemanal, 93340);
+        if (c.obito) ASSERT_EQ(verificaobito(jogo, t), velho);
+        else ASSERT_TRUE(aposentajogador(jogo, velho));
+        EXPECT_EQ(jogo.jogadores[velho].time, -1);
+        int64_t elenco = 0;
+        for (size_t i = 1; i < jogo.jogadores.size(); ++i)
+            if (jogo.jogadores[i].time == t) elenco += reais(jogo.jogadores[i].salario);
+        EXPECT_EQ(contadoclube(jogo, t).folhasemanal, elenco);
+        if (c.obito) EXPECT_EQ(elenco, 20000);
+        else EXPECT_GT(elenco, 20000);  // the youth's wage
+    }
 }
