@@ -80,6 +80,8 @@ void imprimetabelas(const Jogo& jogo) {
 int jogadias(Jogo& jogo, std::optional<int> dias) {
     int jogados = 0;
     entranojogo(jogo);
+    // A game saved at a season's end goes on with the next season's start.
+    if (jogo.ciclo.etapa == Etapa::fimtemporada) continuartemporada(jogo);
     while (!dias || jogados < *dias) {
         while (jogo.ciclo.etapa != Etapa::posrodada && jogo.ciclo.etapa != Etapa::fimtemporada) avancasemtela(jogo);
         if (jogo.ciclo.etapa == Etapa::fimtemporada) break;

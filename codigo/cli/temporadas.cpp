@@ -244,6 +244,8 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
     ContasHumanos contas;
     SelecoesHumanas selecoes;
     entranojogo(jogo);
+    // A game saved at a season's end goes on with the next season's start.
+    if (jogo.ciclo.etapa == Etapa::fimtemporada) continuartemporada(jogo);
     MarcaCarreira carreira = marcacarreira(jogo);
     mercado.marca(jogo);
     auto inicio = std::chrono::steady_clock::now();

@@ -86,7 +86,11 @@ struct estadojogo_ {
     int32_t arbitrostemporada[12];  // referee list indices of the season's 12 places, -1 = empty
     uint8_t ligaencerrada;
     uint8_t torneioencerrado;
-    uint8_t livre2[2];
+    // Where the cycle rests between two days, so that a saved game resumes there:
+    // `temporadaencerrada` from the season end until the new season starts,
+    // `escalacoesencerradas` from the day's suspension tick until the day changes.
+    uint8_t temporadaencerrada;
+    uint8_t escalacoesencerradas;
     uint8_t livre[1653];            // spare room for further single values
 
     cadeia<25> nometecnicoatual;

@@ -120,6 +120,11 @@ bool humanojoga(const Jogo& jogo) {
 
 ProximaTela entranojogo(Jogo& jogo) {
     jogo.ciclo = Ciclo{};
+    // Saved at the season end: the new season has not started yet.
+    if (jogo.estado.temporadaencerrada) {
+        jogo.ciclo.etapa = Etapa::fimtemporada;
+        return telaatual(jogo);
+    }
     jogo.ciclo.semrefresco = true;
     jogo.ciclo.humanojoga = humanojoga(jogo);
     return abredia(jogo);
@@ -241,6 +246,7 @@ ProximaTela continuar(Jogo& jogo) {
         e.torneioencerrado = 0;
     }
     descartarodada(jogo);
+    e.escalacoesencerradas = 0;
     sorteiaarbitros(jogo);
 
     if (!e.energiatorneio && proximo >= COPADOMUNDO && proximo <= EUROCOPA) {

@@ -103,7 +103,9 @@ void iniciarodada(Jogo& jogo) {
         escalacaocomputador(jogo, static_cast<int>(c));
     }
     // After every line-up is fixed: a player suspended at line-up time misses this day.
-    encerraescalacoes(jogo, codigo);
+    // A game saved after the tick and loaded again sets the round up without a second one.
+    encerraescalacoes(jogo, jogo.estado.escalacoesencerradas ? -1 : codigo);
+    jogo.estado.escalacoesencerradas = 1;
     instalaganchos(jogo);
     jogo.ciclo.etapa = Etapa::rodada;
     abrerodada(jogo);

@@ -484,9 +484,12 @@ void fimdetemporada(Jogo& jogo) {
     montatemporada(jogo);
     // The new year's national-team tournament is drawn once its calendar exists.
     sorteiaselecoes(jogo);
+    e.escalacoesencerradas = 0;
+    e.temporadaencerrada = 1;
 }
 
 bool iniciaproximatemporada(Jogo& jogo) {
+    jogo.estado.temporadaencerrada = 0;
     demitesemdivisao(jogo, true);
     definediaatual(jogo, 1);
     jogo.amistosos.clear();

@@ -9,6 +9,7 @@
 
 #include "apoio.h"
 #include "dados/jogoexemplo.h"
+#include "gestao/mundociclo.h"
 #include "utils/arquivo.h"
 
 using namespace quintaro;
@@ -102,4 +103,21 @@ TEST(SimSalvar, RegrasDoNomeDoJogoSalvo) {
             EXPECT_TRUE(novos.empty());
         }
     }
+}
+
+// A game saved at a season's end starts the next season once loaded, instead of playing
+// the one just ended again or skipping the new season's start.
+TEST(SimSalvar, SalvoNoFimDaTemporadaSegueNaProxima) {
+    PastaTemporaria pasta;
+    Jogo j = mundociclo(7, 1);
+    ASSERT_TRUE(salvajogoem(j, pasta.caminho() / "sav/inicio.s10"));
+    const std::string p = "--pasta " + pasta.caminho().string() + " --semente 3";
+    Saida s = roda(p + " --carregar inicio --temporadas 1 --salvar virada");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    ASSERT_NE(s.texto.find("== Temporada 2010"), std::string::npos) << s.texto;
+    s = roda(p + " --carregar virada --temporadas 1");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    EXPECT_NE(s.texto.find("temporada 2011, dia 1,"), std::string::npos) << s.texto;
+    EXPECT_EQ(s.texto.find("== Temporada 2010"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("== Temporada 2011"), std::string::npos) << s.texto;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "competicoes/copas.h"
 #include "competicoes/tabelas.h"
+#include "dados/jogosalvo.h"
 #include "gestao/ciclo.h"
 #include "gestao/mundociclo.h"
 #include "partida/registros.h"
@@ -395,4 +398,46 @@ TEST(Ciclo, IntervaloUmaTelaPorPartidaHumana) {
             EXPECT_EQ(c.lado, 1);
         }
     EXPECT_EQ(intervalos, 1);
+}
+
+// A game saved where the cycle rests goes on from there once loaded: at the season end the
+// new season has still to start (friendlies offered, loans settled, day 1 opened); with the
+// day's round set up, the suspensions it served are not served again.
+TEST(Ciclo, JogoSalvoRetomaOndeParou) {
+    auto recarrega = [](const Jogo& jogo) {
+        auto lido = std::make_unique<Jogo>();
+        EXPECT_EQ(leimagemjogo(imagemjogo(jogo), *lido), ResultadoCarga::ok);
+        montacalendario(*lido);
+        return lido;
+    };
+    {
+        SCOPED_TRACE("fim de temporada");
+        Jogo jogo = mundociclo(13, 1);
+        entranojogo(jogo);
+        for (int passos = 0; passos < 5000 && jogo.ciclo.etapa != Etapa::fimtemporada; ++passos) avancasemtela(jogo);
+        ASSERT_EQ(jogo.ciclo.etapa, Etapa::fimtemporada);
+        const auto lido = recarrega(jogo);
+        EXPECT_EQ(entranojogo(*lido).etapa, Etapa::fimtemporada);
+        jogo.rng = lido->rng = Aleatorio(5);
+        continuartemporada(jogo);
+        avancasemtela(*lido);
+        EXPECT_EQ(telaatual(*lido).etapa, telaatual(jogo).etapa);
+        EXPECT_TRUE(imagemjogo(*lido) == imagemjogo(jogo));
+    }
+    {
+        SCOPED_TRACE("rodada montada");
+        Jogo jogo = mundociclo(9, 0);
+        const int suspenso = jogadordoclube(jogo, 3, ATACANTE);
+        jogo.jogadores[static_cast<size_t>(suspenso)].suspensao[LIGA] = 2;
+        ASSERT_EQ(entranojogo(jogo).etapa, Etapa::rodada);
+        ASSERT_EQ(jogo.jogadores[static_cast<size_t>(suspenso)].suspensao[LIGA], 1);
+        const auto lido = recarrega(jogo);
+        EXPECT_EQ(entranojogo(*lido).etapa, Etapa::rodada);
+        EXPECT_EQ(lido->jogadores[static_cast<size_t>(suspenso)].suspensao[LIGA], 1);
+        EXPECT_FALSE(naescalacao(*lido, 3, suspenso));
+        // The next day serves the rest.
+        jogadia(*lido);
+        continuar(*lido);
+        EXPECT_EQ(lido->jogadores[static_cast<size_t>(suspenso)].suspensao[LIGA], 0);
+    }
 }
