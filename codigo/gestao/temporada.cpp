@@ -378,12 +378,13 @@ void promoverebaixa(Jogo& jogo, int indice) {
     }
     jogo.estado.rodadaliga = jogo.estado.turnoliga = 1;
 
-    // Brazil's 4th division is formed again from the state championships.
+    // Brazil's 4th division is formed again from the state championships. Its table order
+    // stays until then: the job offers of the state championship days are drawn from it.
     if (l.pais == PAIS_BRASIL && jogo.estado.regional) {
         for (int s = 0; s < 20; ++s) {
             const int c = l.divisoes[3][s];
             if (valido(jogo, c)) clube(jogo, c).divisao = 0;
-            l.divisoes[3][s] = l.ordemfinal[3][s] = -1;
+            l.divisoes[3][s] = -1;
         }
         l.numdivisoes = std::min(l.numdivisoes, 3);
     }

@@ -11,6 +11,7 @@
 #include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "competicoes/temporada.h"
+#include "gestao/carreira.h"
 #include "gestao/financas.h"
 #include "gestao/temporada.h"
 
@@ -414,6 +415,37 @@ TEST(FimDeTemporada, QuartaDivisaoDosEstaduais) {
     }
     montaquartadivisao(pouco);
     EXPECT_EQ(pouco.ligas[0].numdivisoes, 3);
+}
+
+// Brazil's regional 4th division is formed again from the state championships; until then
+// its last table order stays, so that an unemployed coach rated at the 4th division (or at
+// none) gets offers from its clubs during the state championship.
+TEST(FimDeTemporada, QuartaDivisaoRegionalGuardaAOrdemAteSerFormada) {
+    Jogo jogo = novojogo(FORMATO_20);
+    jogo.estado.regional = 1;
+    jogo.estado.jogaestaduais = 1;
+    const int liga = novaliga(jogo, PAIS_BRASIL, 80, 20, true);
+    const std::vector<int> ordem = lugares(jogo, liga, 4, 1, 20);
+    promoverebaixa(jogo, liga);
+    EXPECT_EQ(jogo.ligas[liga].numdivisoes, 3);
+    EXPECT_TRUE(divisao(jogo, liga, 4).empty());
+    EXPECT_EQ(lugares(jogo, liga, 4, 1, 20), ordem);
+    for (int c : ordem) jogo.times[c].noestadual = 1;
+    for (int nivel : {4, 0}) {
+        SCOPED_TRACE(nivel);
+        tecnico_ k = registrozerado<tecnico_>();
+        k.nome.define("Sem Clube");
+        k.humano = 1;
+        k.time = k.timeanterior = -1;
+        k.pais = PAIS_BRASIL;
+        k.nivel = nivel;
+        jogo.tecnicos.push_back(k);
+        const int t = static_cast<int>(jogo.tecnicos.size()) - 1;
+        const std::vector<int> convites = ofertasdesempregado(jogo, t, true);
+        ASSERT_GE(convites[0], 0);
+        for (int c : convites)
+            if (c >= 0) EXPECT_NE(std::find(ordem.begin(), ordem.end(), c), ordem.end());
+    }
 }
 
 TEST(FimDeTemporada, PrimeiroDiaDeCopaSemPrimeiraFaseEPulado) {
