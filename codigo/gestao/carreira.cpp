@@ -197,7 +197,10 @@ int novotecnico(Jogo& jogo, int c) {
                                         "Jacozinho", "Gerard", "Firmino", "Sandro",   "Vítor"};
     static const char* const SOBRENOMES[] = {"Silva",  "Pinto",   "Souza",     "Oliveira",   "Magalhães", "Ferreira",
                                              "Peres",  "Batista", "Silveira",  "Nascimento", "Santos"};
-    const std::string nome = std::string(NOMES[jogo.aleatorio(11)]) + " " + SOBRENOMES[jogo.aleatorio(11)];
+    // The first name is drawn first: two draws in one expression come in the compiler's order.
+    const char* const primeiro = NOMES[jogo.aleatorio(11)];
+    const char* const sobrenome = SOBRENOMES[jogo.aleatorio(11)];
+    const std::string nome = std::string(primeiro) + " " + sobrenome;
     tecnico_ k = registrozerado<tecnico_>();
     k.nome.define(nome);
     k.time = -1;

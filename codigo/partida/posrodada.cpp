@@ -169,7 +169,7 @@ std::vector<GrupoResultados> resultadosdodia(const Jogo& jogo) {
         }
         std::vector<Bloco>& b = blocos[static_cast<size_t>(g - grupos.begin())];
         auto [ordem, cab] = cabecalhosumula(jogo, f);
-        auto bl = std::find_if(b.begin(), b.end(), [&](const Bloco& x) { return x.ordem == ordem; });
+        auto bl = std::find_if(b.begin(), b.end(), [o = ordem](const Bloco& x) { return x.ordem == o; });
         if (bl == b.end()) {
             b.push_back({ordem, cab, {}});
             bl = b.end() - 1;
