@@ -174,7 +174,7 @@ int aliciavel(Jogo& jogo, int c, bool diadeliga) {
         f = jogo.aleatorio(100) > limite ? 1 : 0;
     }
     const int numdiv = jogo.ligas[static_cast<size_t>(l)].numdivisoes;
-    if (t.divisao == jogo.estado.formato || numdiv < jogo.estado.formato || t.divisao >= numdiv) f = 0;
+    if (t.divisao == jogo.estado.formato || numdiv < jogo.estado.formato) f = 0;
     auto serve = [&](int x) {
         if (x < 0 || x == c || humano(jogo, x)) return false;
         const int k = jogo.times[static_cast<size_t>(x)].tecnico;
@@ -184,7 +184,8 @@ int aliciavel(Jogo& jogo, int c, bool diadeliga) {
         const int d = std::min(t.divisao, numdiv);
         for (int p = i; p >= e; --p)
             if (serve(clubenolugar(jogo, l, d, p))) return clubenolugar(jogo, l, d, p);
-    } else {
+    } else if (t.divisao < numdiv) {
+        // Below the league's last division there is nobody to poach.
         for (int p = j; p <= i; ++p)
             if (serve(clubenolugar(jogo, l, t.divisao + 1, p))) return clubenolugar(jogo, l, t.divisao + 1, p);
     }

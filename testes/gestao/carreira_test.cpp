@@ -242,6 +242,39 @@ TEST(Carreira, OrdemDoSubstituto) {
     }
 }
 
+// With 20-club divisions only the 2nd division (and a league of one division) always looks
+// in its own division; a club of a lower last division looks below half of the time, where
+// there is nobody.
+TEST(Carreira, AliciamentoNaUltimaDivisao) {
+    Jogo jogo = mundociclo(7, 0, 60, 2);
+    daotecnicos(jogo, 0);
+    ASSERT_EQ(jogo.ligas[0].numdivisoes, 3);
+    struct Caso {
+        const char* nome;
+        int clube;
+        bool sempre;
+    } casos[] = {{"2ª divisão, a do formato", 25, true}, {"3ª e última divisão", 45, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int aliciados = 0;
+        const int vezes = 60;
+        for (int k = 0; k < vezes; ++k) {
+            jogo.rng = Aleatorio(static_cast<uint64_t>(100 + k));
+            const Substituto s = substitutocomputador(jogo, c.clube, false);
+            if (!s.aliciado) continue;
+            ++aliciados;
+            const int de = jogo.tecnicos[static_cast<size_t>(s.tecnico)].time;
+            EXPECT_EQ(jogo.times[static_cast<size_t>(de)].divisao, jogo.times[static_cast<size_t>(c.clube)].divisao);
+        }
+        if (c.sempre) {
+            EXPECT_EQ(aliciados, vezes);
+        } else {
+            EXPECT_GT(aliciados, vezes / 4);
+            EXPECT_LT(aliciados, vezes * 3 / 4);
+        }
+    }
+}
+
 TEST(Carreira, SubstitutoDeClubeHumano) {
     // Nobody free: the coach of the first club with no division of the country, once the
     // club is below the first division; otherwise a new coach with a name from the lists.
