@@ -642,6 +642,13 @@ void aceitaconvite(Jogo& jogo, int t, int c) {
         if (tecnicovalido(jogo, antigo)) assumeclube(jogo, meu, antigo);
     }
     assumeclube(jogo, c, t);
+    // Accepting the offer starts the squad afresh once more, after the coach's arrival.
+    for (const int32_t i : elencode(jogo, c)) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        j.moral = 3;
+        j.contadormoral = 1;
+        defineContratoSemanas(jogo, 10 + jogo.aleatorio(30), static_cast<int>(i));
+    }
     novamensagem(jogo, c, MSG_BOASVINDAS, 1);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "gestao/caixapostal.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "mundociclo.h"
+#include "utils/data.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;
@@ -272,6 +274,42 @@ TEST(Carreira, AliciamentoNaUltimaDivisao) {
             EXPECT_GT(aliciados, vezes / 4);
             EXPECT_LT(aliciados, vezes * 3 / 4);
         }
+    }
+}
+
+// "Assumir time": after the coach takes the club, every player gets morale 3 and a contract
+// of 10..39 weeks drawn afresh, one draw each in squad order.
+TEST(Carreira, AssumirTimeSorteiaOsContratosDepoisDaChegada) {
+    auto mundo = [] {
+        Jogo jogo = mundociclo(7, 1, 20, 4);
+        daotecnicos(jogo, 1);
+        return jogo;
+    };
+    const int novo = 5;
+    // The same world up to the coach's arrival, through the doors alone.
+    Jogo ate = mundo();
+    TelasCarreira telas;
+    ate.telas = &telas;
+    deixaclube(ate, novo, novo);
+    deixaclube(ate, 0, 0);
+    assumeclube(ate, 0, novo);
+    assumeclube(ate, novo, 0);
+    const uint32_t depois = ate.rng.semente();
+
+    Jogo jogo = mundo();
+    jogo.telas = &telas;
+    for (const int32_t i : elencode(jogo, novo)) jogo.jogadores[static_cast<size_t>(i)].moral = 1;
+    aceitaconvite(jogo, 0, novo);
+    ASSERT_EQ(jogo.tecnicos[0].time, novo);
+    ASSERT_EQ(jogo.times[0].tecnico, novo);
+    uint32_t s = depois;
+    for (const int32_t i : elencode(jogo, novo)) {
+        s = s * 134775813u + 1u;
+        const int semanas = 10 + static_cast<int>((static_cast<uint64_t>(s) * 30u) >> 32);
+        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
+        EXPECT_EQ(j.fimcontrato, somasemanas(jogo.dataatual, semanas)) << i;
+        EXPECT_EQ(j.moral, 3);
+        EXPECT_EQ(j.contadormoral, 1);
     }
 }
 
