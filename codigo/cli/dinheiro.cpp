@@ -18,9 +18,15 @@ void ContasHumanos::observa(const Jogo& jogo) {
         const financas_ f = static_cast<size_t>(c) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(c)] : financas_{};
         contas_[c] = {reais(jogo.times[static_cast<size_t>(c)].caixa), f};
     }
-    for (const int c : humanos)
+    for (const int c : humanos) {
+        // The squad and its contracts as the season's days leave them: the season end
+        // retires, ages and moves on to the next year's calendar.
+        Elenco& e = elencos_[c];
+        e = {};
         for (const int32_t indice : elencode(jogo, c)) {
             const jogador_& j = jogo.jogadores[static_cast<size_t>(indice)];
+            ++e.jogadores;
+            e.comcontrato += j.fimcontrato >= jogo.dataatual;
             auto visto = fimcontrato_.find(indice);
             if (visto != fimcontrato_.end() && j.fimcontrato > visto->second) {
                 ++renovados_[c];
@@ -29,12 +35,14 @@ void ContasHumanos::observa(const Jogo& jogo) {
             if (j.fimcontrato < jogo.dataatual && expirados_.insert(indice).second) ++terminados_[c];
             fimcontrato_[indice] = j.fimcontrato;
         }
+    }
 }
 
 void ContasHumanos::imprime(const Jogo& jogo) {
     for (const auto& [c, conta] : contas_) {
         const auto& [caixa, f] = conta;
-        int elenco = 0, validos = 0;
+        const Elenco visto = elencos_[c];
+        int elenco = 0;
         // Ages and strengths beside those of the computer clubs of the same division.
         const int divisao = jogo.times[static_cast<size_t>(c)].divisao;
         const int pais = jogo.times[static_cast<size_t>(c)].pais;
@@ -44,7 +52,6 @@ void ContasHumanos::imprime(const Jogo& jogo) {
             const jogador_& j = jogo.jogadores[i];
             if (j.time == c) {
                 ++elenco;
-                validos += j.fimcontrato >= jogo.dataatual;
                 idade += j.idade;
                 forca += j.forca;
             } else if (jogo.clubereal(j.time) && !jogo.times[static_cast<size_t>(j.time)].humano &&
@@ -61,11 +68,12 @@ void ContasHumanos::imprime(const Jogo& jogo) {
                     "expirados %d; elenco %d, com contrato %d; idade %.1f (divisão %.1f), força %.1f (divisão %.1f)\n",
                     jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(), textodinheiro(caixa).c_str(), f.ingressos,
                     f.patrocinio, f.premios, f.vendas, f.emprestimo, f.salarios, f.compras, f.estadio, f.juros, f.multas,
-                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], elenco, validos, idade / n, idadediv / ndiv,
+                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], visto.jogadores, visto.comcontrato, idade / n, idadediv / ndiv,
                     forca / n, forcadiv / ndiv);
     }
     // A club a human coach left during the season is not reported again next season.
     contas_.clear();
+    elencos_.clear();
     renovados_.clear();
     terminados_.clear();
 }

@@ -21,6 +21,10 @@ private:
     std::set<int> expirados_;                     // players whose contract has run out
     std::map<int, int> renovados_, terminados_;   // by club, this season
     std::map<int, std::pair<int64_t, financas_>> contas_;  // by club: cash and account last seen
+    struct Elenco {
+        int jogadores = 0, comcontrato = 0;
+    };
+    std::map<int, Elenco> elencos_;  // by club: squad size and players under contract last seen
 };
 
 } // namespace quintaro::cli

@@ -106,3 +106,31 @@ TEST(Repeticao, TemporadasCompletas) {
     EXPECT_NE(s.find(fim.times[static_cast<size_t>(primeiro.time)].nome.utf8(), corridos), std::string::npos);
     EXPECT_NE(s.find(textopontoscorridos(primeiro.pontos, primeiro.golspro, primeiro.golscontra), corridos), std::string::npos);
 }
+
+// The season's contract figures of a human club are those of the season's last day: a
+// contract that runs past it counts, even when it ends before the next season's first day.
+TEST(Repeticao, ContratosContadosNoFimDaTemporada) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundociclo(3, 0);
+    // A human club outside the league: its coach leaves the contracts alone all season.
+    const int humano = clubecompleto(jogo, "Clube Humano", 50);
+    preparaclube(jogo, humano, PAIS_BRASIL, 0, 10);
+    jogo.times[static_cast<size_t>(humano)].humano = 1;
+    jogo.estado.numhumanos = 1;
+    jogo.estado.timeshumanos[0] = humano;
+    jogo.estado.numtimesligas = static_cast<int>(jogo.times.size());
+    jogo.financas.resize(jogo.times.size(), registrozerado<financas_>());
+    int elenco = 0;
+    for (jogador_& j : jogo.jogadores)
+        if (j.time == humano) {
+            j.fimcontrato = jogo.calendario[DIAS_TEMPORADA].data + 1;
+            ++elenco;
+        }
+    ASSERT_TRUE(salvajogoem(jogo, pasta.caminho() / "sav/inicio.s10"));
+    int c = -1;
+    const std::string s = roda("--pasta " + pasta.caminho().string() + " --carregar inicio --semente 1 --temporadas 1", c);
+    ASSERT_EQ(c, 0) << s;
+    const std::string esperado = "elenco " + std::to_string(elenco) + ", com contrato " + std::to_string(elenco) + ";";
+    EXPECT_NE(s.find("   Clube Humano: caixa"), std::string::npos) << s;
+    EXPECT_NE(s.find(esperado), std::string::npos) << s;
+}
