@@ -55,13 +55,16 @@ void registrahistorico(Jogo& jogo, int jogador, int origem, int destino, int64_t
     jogo.transferencias.push_back(h);
 }
 
-// What both primitives do alike once the player has changed `time`.
-void depoisdamudanca(Jogo& jogo, int jogador, int origem, int destino) {
+// What both primitives do alike once the player has changed `time`. A player sold where
+// he stands (held on loan by his buyer) is already on the buyer's wage bill and team sheet.
+void depoisdamudanca(Jogo& jogo, int jogador, int origem, int destino, bool mudou = true) {
     jogador_& j = jog(jogo, jogador);
-    const int64_t salario = reais(j.salario);
-    lancaconta(jogo, destino, &financas_::folhasemanal, salario);
-    lancaconta(jogo, origem, &financas_::folhasemanal, -salario);
-    if (clube(jogo, origem).humano && clube(jogo, destino).humano) j.marcatransferencia = 1;
+    if (mudou) {
+        const int64_t salario = reais(j.salario);
+        lancaconta(jogo, destino, &financas_::folhasemanal, salario);
+        lancaconta(jogo, origem, &financas_::folhasemanal, -salario);
+        if (clube(jogo, origem).humano && clube(jogo, destino).humano) j.marcatransferencia = 1;
+    }
     const int davez = jogo.estado.timeatual;
     if (j.estrela && destino != davez && clube(jogo, destino).nivel > 22 && jogo.clubereal(davez) &&
         clube(jogo, davez).humano)
@@ -124,13 +127,19 @@ int64_t multarescisao(const Jogo& jogo, int jogador, int64_t preco) {
     return arredonda(preco * percentualmulta(j.fimcontrato - jogo.dataatual) / 100.0);
 }
 
-bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmulta) {
-    if (!podemudar(jogo, jogador, destino)) return false;
+bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmulta, int vendedor) {
+    const bool ondeesta = vendedor >= 0;
+    if (ondeesta ? !(jogadorvalido(jogo, jogador) && jogo.clubereal(vendedor) && jogo.clubereal(destino) &&
+                     vendedor != destino && jog(jogo, jogador).time == destino)
+                 : !podemudar(jogo, jogador, destino))
+        return false;
     jogador_& j = jog(jogo, jogador);
-    const int origem = j.time;
-    const int64_t multa = semmulta ? 0 : multarescisao(jogo, jogador, preco);
-    mudaclube(jogo, jogador, destino);
-    j.camisa = 0;
+    const int origem = ondeesta ? vendedor : j.time;
+    const int64_t multa = semmulta || ondeesta ? 0 : multarescisao(jogo, jogador, preco);
+    if (!ondeesta) {
+        mudaclube(jogo, jogador, destino);
+        j.camisa = 0;
+    }
     j.emprestimo = 0;
     defineContratoSemanas(jogo, formato20(jogo) ? 24 : 10, jogador);
 
@@ -142,7 +151,7 @@ bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmult
     debita(jogo, destino, preco);
 
     registrahistorico(jogo, jogador, origem, destino, preco);
-    depoisdamudanca(jogo, jogador, origem, destino);
+    depoisdamudanca(jogo, jogador, origem, destino, !ondeesta);
 
     time_& d = clube(jogo, destino);
     if (j.estrela && d.humano) {
@@ -220,30 +229,34 @@ void fechaemprestimo(Jogo& jogo, int jogador) {
 }
 } // namespace
 
-bool cancelaemprestimo(Jogo& jogo, int jogador) {
-    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return false;
+std::string cancelaemprestimo(Jogo& jogo, int jogador) {
+    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return "Jogador não está emprestado.";
     const int dono = donoemprestimo(jogo, jogador);
-    if (!jogo.clubereal(dono)) return false;
-    if (clube(jogo, dono).elenco >= LIMITE_ELENCO) return false;
-    if (!moveemprestimo(jogo, jogador, dono, somadias(jogo.dataatual, 180))) return false;
+    if (!jogo.clubereal(dono)) return "Jogador não está emprestado.";
+    // The owner takes him back: it is the owner's squad that must have room.
+    if (clube(jogo, dono).elenco >= LIMITE_ELENCO) return TEXTO_DONO_LOTADO;
+    if (!moveemprestimo(jogo, jogador, dono, somadias(jogo.dataatual, 180))) return "Jogador não está emprestado.";
     jog(jogo, jogador).emprestimo = 0;
     fechaemprestimo(jogo, jogador);
-    return true;
+    return {};
+}
+
+bool podecompraremprestado(const Jogo& jogo, int jogador) {
+    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return false;
+    const int aqui = jog(jogo, jogador).time;
+    return jogo.clubereal(aqui) && clube(jogo, aqui).caixa >= paramoeda(reais(jog(jogo, jogador).passe));
 }
 
 std::string compraemprestado(Jogo& jogo, int jogador) {
     if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return "Jogador não está emprestado.";
     const int dono = donoemprestimo(jogo, jogador);
     const int aqui = jog(jogo, jogador).time;
-    if (!jogo.clubereal(dono) || !jogo.clubereal(aqui)) return "Jogador não está emprestado.";
-    const int64_t preco = reais(jog(jogo, jogador).passe);
-    if (clube(jogo, aqui).caixa < paramoeda(preco)) return TEXTO_MAIOR_QUE_CAIXA;
-    // The owner is the seller: the player goes back to it, then is sold.
-    if (clube(jogo, dono).elenco >= LIMITE_ELENCO) return TEXTO_LIMITE_ELENCO;
+    if (!jogo.clubereal(dono) || !jogo.clubereal(aqui) || dono == aqui) return "Jogador não está emprestado.";
+    if (!podecompraremprestado(jogo, jogador)) return TEXTO_MAIOR_QUE_CAIXA;
+    // One sale by the owner where the player stands: he never goes back, so the owner's
+    // squad limit does not matter and the history keeps one line.
+    if (!transfere(jogo, jogador, aqui, reais(jog(jogo, jogador).passe), true, dono)) return "Não foi possível comprar o jogador.";
     fechaemprestimo(jogo, jogador);
-    if (!moveemprestimo(jogo, jogador, dono, jog(jogo, jogador).fimcontrato)) return "Não foi possível comprar o jogador.";
-    jog(jogo, jogador).emprestimo = 0;
-    if (!transfere(jogo, jogador, aqui, preco, true)) return "Não foi possível comprar o jogador.";
     return TEXTO_COMPRADO;
 }
 

@@ -19,6 +19,8 @@ constexpr const char* TEXTO_RECUSOU = " se recusou a transferir para o seu time.
 constexpr const char* TEXTO_NAO_ACEITA = "Sua proposta não foi aceita";
 constexpr const char* TEXTO_SEM_INTERESSE = " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.";
 constexpr const char* TEXTO_MAIOR_QUE_CAIXA = "Valor maior que seu dinheiro em caixa";
+constexpr const char* TEXTO_DONO_LOTADO =
+    "O clube dono do jogador já tem o limite de 28 jogadores no elenco, ele só poderá voltar quando houver um lugar.";
 
 // Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest.
 bool ligaforte(int pais);
@@ -30,14 +32,19 @@ int64_t multarescisao(const Jogo& jogo, int jogador, int64_t preco);
 
 // Permanent transfer at `preco` whole $. False, with nothing changed, when the player has
 // no real club, the destination is his own club or not a real club, or it is full.
-bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmulta);
+// `origem`, when given, is a seller other than the player's club: the owner of a player
+// the buyer already holds on loan, who is sold where he stands.
+bool transfere(Jogo& jogo, int jogador, int destino, int64_t preco, bool semmulta, int origem = -1);
 // Loan move (or return) until `fim`: no money changes hands.
 bool moveemprestimo(Jogo& jogo, int jogador, int destino, data fim);
 // Loans due by `hoje` go back to their owners while the owner has room.
 void processaemprestimos(Jogo& jogo, data hoje);
-// "Cancelar Empréstimo" and "Comprar jogador" on a player the club holds on loan.
-bool cancelaemprestimo(Jogo& jogo, int jogador);
+// "Cancelar Empréstimo" and "Comprar jogador" on a player the club holds on loan: the
+// refusal text, empty once he went back; the text to show after the purchase.
+std::string cancelaemprestimo(Jogo& jogo, int jogador);
 std::string compraemprestado(Jogo& jogo, int jogador);
+// Whether the club holding the player on loan has his price (`passe`) in cash.
+bool podecompraremprestado(const Jogo& jogo, int jogador);
 // Owner of a player on loan, or -1.
 int donoemprestimo(const Jogo& jogo, int jogador);
 int emprestadosno(const Jogo& jogo, int clube);

@@ -642,10 +642,6 @@ void TelaClube::montamenuelenco(QMenu* menu, int jogador) {
     menuhistorico(menu, jogador);
     menu->addSeparator();
     acoesmercadoelenco(menu, jogo_, jogador, this, [this] { atualiza(); });
-    // Buying back a player held on loan needs his asking price in the cash.
-    for (QAction* a : menu->actions())
-        if (a->text() == "Comprar jogador")
-            a->setEnabled(jogo_.times[static_cast<size_t>(clube_)].caixa >= j.precopedido);
 }
 
 void TelaClube::corestime() {

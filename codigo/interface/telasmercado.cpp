@@ -72,10 +72,14 @@ void acoesmercadoelenco(QMenu* menu, Jogo& jogo, int jogador, QWidget* pai, std:
     const jogador_& j = jog(jogo, jogador);
     if (j.emprestimo == 2) {
         QObject::connect(menu->addAction("Cancelar Empréstimo"), &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
-            if (!cancelaemprestimo(jogo, jogador)) mostraaviso(pai, q(TEXTO_LIMITE_ELENCO));
+            const std::string recusa = cancelaemprestimo(jogo, jogador);
+            if (!recusa.empty()) mostraaviso(pai, q(recusa));
             depois();
         });
-        QObject::connect(menu->addAction("Comprar jogador"), &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
+        QAction* comprar = menu->addAction("Comprar jogador");
+        // Bought from his owner at his value: only with that much in cash.
+        comprar->setEnabled(podecompraremprestado(jogo, jogador));
+        QObject::connect(comprar, &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
             mostraaviso(pai, q(compraemprestado(jogo, jogador)));
             depois();
         });

@@ -348,6 +348,69 @@ TEST(Mercado, EmprestimoVaiAteOFimEVolta) {
     EXPECT_EQ(jogo.transferencias.size(), n);
 }
 
+// "Comprar jogador" on a player the club holds on loan is one sale by the owner at his value,
+// where he stands; "Cancelar Empréstimo" sends him back only when the owner has room, and
+// says so. Both run with the owner full; the purchase needs the price in cash.
+TEST(Mercado, CompraECancelamentoDoEmprestado) {
+    struct Caso {
+        const char* nome;
+        bool compra;
+        int64_t caixa;
+        const char* texto;
+    } casos[] = {
+        {"compra com o dono lotado", true, 20000000, TEXTO_COMPRADO},
+        {"compra sem dinheiro", true, 999999, TEXTO_MAIOR_QUE_CAIXA},
+        {"cancelamento com o dono lotado", false, 20000000, TEXTO_DONO_LOTADO},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Jogo jogo = mundomercado();
+        const int j = jogadoresde(jogo, 12, MEIO_CAMPO)[0];
+        jogo.jogadores[static_cast<size_t>(j)].emprestimo = 1;
+        ASSERT_EQ(pedeemprestimo(jogo, j, 0), "");
+        enche(jogo, 12, 28);
+        jogo.times[0].caixa = paramoeda(c.caixa);
+        jogo.jogadores[static_cast<size_t>(j)].camisa = 8;
+        const int64_t dono = caixa(jogo, 12);
+        const int32_t folha0 = jogo.financas[0].folhasemanal, folha12 = jogo.financas[12].folhasemanal;
+        const size_t historico = jogo.transferencias.size(), mensagens = jogo.mensagens.size();
+        const int elenco0 = jogo.times[0].elenco;
+        EXPECT_EQ(podecompraremprestado(jogo, j), c.caixa >= 1000000);
+        const std::string r = c.compra ? compraemprestado(jogo, j) : cancelaemprestimo(jogo, j);
+        EXPECT_EQ(r, c.texto);
+        const jogador_& p = jogo.jogadores[static_cast<size_t>(j)];
+        EXPECT_EQ(p.time, 0);
+        EXPECT_EQ(jogo.financas[0].folhasemanal, folha0);
+        EXPECT_EQ(jogo.financas[12].folhasemanal, folha12);
+        EXPECT_EQ(jogo.times[0].elenco, elenco0);
+        EXPECT_EQ(jogo.times[12].elenco, 28);
+        EXPECT_EQ(jogo.mensagens.size(), mensagens);
+        if (r != TEXTO_COMPRADO) {
+            EXPECT_EQ(p.emprestimo, 2);
+            EXPECT_EQ(donoemprestimo(jogo, j), 12);
+            EXPECT_EQ(jogo.emprestimos[0].jogador, j);
+            EXPECT_EQ(jogo.transferencias.size(), historico);
+            continue;
+        }
+        EXPECT_EQ(p.emprestimo, 0);
+        EXPECT_EQ(p.camisa, 8);
+        EXPECT_EQ(p.marcatransferencia, 0);
+        EXPECT_EQ(jogo.emprestimos[0].jogador, -1);
+        ASSERT_EQ(jogo.transferencias.size(), historico + 1);
+        const transferencia_& t = jogo.transferencias.back();
+        EXPECT_EQ(t.origem, 12);
+        EXPECT_EQ(t.destino, 0);
+        EXPECT_EQ(t.valor, 1000000);
+        EXPECT_EQ(caixa(jogo, 0), c.caixa - 1000000);
+        EXPECT_EQ(caixa(jogo, 12), dono + 1000000);
+        EXPECT_EQ(jogo.financas[12].vendas, 1000000);
+        EXPECT_EQ(jogo.financas[0].compras, 1000000);
+        // Owned now: the loan queue leaves him where he is.
+        processaemprestimos(jogo, jogo.dataatual + 400);
+        EXPECT_EQ(p.time, 0);
+    }
+}
+
 TEST(Mercado, EmprestimoAoHumanoCheioAvisaUmaVezPorDia) {
     Jogo jogo = mundomercado();
     const int j = jogadoresde(jogo, 0, ATACANTE)[0];

@@ -332,7 +332,7 @@ TEST(TelaClube, BotoesEMenuDoElenco) {
     jogo.jogadores[static_cast<size_t>(emprestado)].emprestimo = 2;
     jogo.jogadores[static_cast<size_t>(avenda)].avenda = 1;
     // Buying him back costs more than the cash.
-    jogo.jogadores[static_cast<size_t>(emprestado)].precopedido = jogo.times[0].caixa + paramoeda(int64_t{1});
+    jogo.jogadores[static_cast<size_t>(emprestado)].passe = jogo.times[0].caixa + paramoeda(int64_t{1});
     t.atualiza();
     auto itens = [&](int jogador) {
         QMenu menu;
