@@ -88,7 +88,8 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     connect(oferecer_, &QPushButton::clicked, this, [this] { oferece(); });
     connect(fechar, &QPushButton::clicked, this, [this] { this->fechar(); });
     connect(aceitar_, &QPushButton::clicked, this, [this] {
-        assinacontrato(jogo_, indice_, exigencia_, duracao_->currentIndex());
+        // The demand was made for one length: that is the contract signed.
+        assinacontrato(jogo_, indice_, exigencia_, duracaoexigida_);
         assinou_ = true;
         recusa_->hide();
         mostra();
@@ -107,6 +108,7 @@ void TelaContrato::mostra() {
 
 void TelaContrato::oferece() {
     recusa_->hide();
+    duracao_->setEnabled(true);
     bool ok = false;
     const qlonglong oferta = salario_->text().trimmed().toLongLong(&ok);
     if (!ok) {
@@ -122,7 +124,10 @@ void TelaContrato::oferece() {
             return;
         case RespostaContrato::recusado:
             exigencia_ = p.exigencia;
+            duracaoexigida_ = duracao_->currentIndex();
             exigido_->setText("$" + QString::number(p.exigencia));
+            // The demand holds for this length only: it stays while the refusal is shown.
+            duracao_->setEnabled(false);
             recusa_->show();
             return;
         default: jogo_.telas->mensagem(p.mensagem); return;

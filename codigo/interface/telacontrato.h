@@ -39,6 +39,7 @@ private:
     QPushButton *mais_, *menos_, *oferecer_, *aceitar_, *recusar_;
     QFrame* recusa_;
     int64_t exigencia_ = 0;
+    int duracaoexigida_ = 0;  // "Contrato por:" of the offer refused
     bool assinou_ = false;
 };
 

@@ -144,6 +144,38 @@ TEST(TelasFinancas, BalancoMostraContaESaldo) {
     EXPECT_NE(t.indexOf("Juros semanais: $15 000"), -1);
 }
 
+// "Aceitar" signs at the length the demand was made for: "Contrato por:" is locked while
+// the refusal shows, and a length changed behind the lock does not count either.
+TEST(TelasFinancas, ContratoAceitoNaDuracaoDaExigencia) {
+    Clube c(1);
+    const int j = c.jogador(20000, -3);  // ended: asks the formula, 8th place 6 months: 27 000
+    TelaContrato tela(c.jogo, j);
+    tela.show();
+    tela.duracao()->setCurrentIndex(SEIS_MESES);
+    QTest::mouseClick(tela.botaooferecer(), Qt::LeftButton);
+    EXPECT_EQ(tela.textorecusa(), "Jogador recusou, exige um mínimo de: $27000");
+    EXPECT_FALSE(tela.duracao()->isEnabled());
+    QTest::keyClick(tela.duracao(), Qt::Key_Down);
+    EXPECT_EQ(tela.duracao()->currentIndex(), SEIS_MESES);
+    tela.duracao()->setCurrentIndex(DOIS_ANOS);
+    QTest::mouseClick(tela.botaoaceitar(), Qt::LeftButton);
+    EXPECT_TRUE(tela.assinou());
+    const jogador_& p = c.jogo.jogadores[static_cast<size_t>(j)];
+    EXPECT_EQ(reais(p.salario), 27000);
+    EXPECT_EQ(p.fimcontrato, codificadata(2010, 12, 1));
+
+    // A new offer unlocks the length.
+    TelaContrato outra(c.jogo, j);
+    outra.show();
+    outra.camposalario()->setText("1000");
+    QTest::mouseClick(outra.botaooferecer(), Qt::LeftButton);
+    EXPECT_FALSE(outra.duracao()->isEnabled());
+    outra.camposalario()->setText("30000");
+    QTest::mouseClick(outra.botaooferecer(), Qt::LeftButton);
+    EXPECT_TRUE(outra.assinou());
+    EXPECT_EQ(p.fimcontrato, codificadata(2011, 6, 1));
+}
+
 TEST(TelasFinancas, ContratoRecusadoLimiteEAceito) {
     Clube c(1);
     const int j = c.jogador(20000, -3);  // ended: asks the formula, 8th place 1 year: 28 500
