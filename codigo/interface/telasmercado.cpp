@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -117,6 +118,21 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     geral->addWidget(titulo);
     geral->addWidget(rotulo(this, "<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
                                       QString::number(t.elenco) + " jogadores</shad>", texto, 11));
+    // How the club's board and supporters stand with its coach, as bars 0..100.
+    auto* confianca = new QFormLayout;
+    auto barra = [this](int valor) {
+        auto* b = new QProgressBar(this);
+        b->setRange(0, 100);
+        b->setValue(std::clamp(valor, 0, 100));
+        b->setMaximumSize(220, 14);
+        b->setTextVisible(false);
+        return b;
+    };
+    diretoria_ = barra(t.confdiretoria);
+    torcida_ = barra(t.conftorcida);
+    confianca->addRow(rotulo(this, "<shad>Confiança da diretoria:</shad>", texto, 10), diretoria_);
+    confianca->addRow(rotulo(this, "<shad>Confiança da torcida:</shad>", texto, 10), torcida_);
+    geral->addLayout(confianca);
     lista_ = gradeleitura(this, {"", "Nome", "P", "F", "Idade", "Salário", "Passe", "Situação"});
     lista_->setColumnHidden(0, true);
     lista_->setColumnWidth(1, 200);

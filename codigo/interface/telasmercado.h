@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -33,6 +34,9 @@ public:
     QPushButton* botaocomprar() const { return comprar_; }
     QPushButton* botaooferta() const { return oferta_; }
     QPushButton* botaoemprestimo() const { return emprestimo_; }
+    // "Confiança da diretoria:" and "Confiança da torcida:".
+    QProgressBar* barradiretoria() const { return diretoria_; }
+    QProgressBar* barratorcida() const { return torcida_; }
     // The last message shown by a deal (tests read it).
     QString ultimamensagem() const { return mensagem_; }
     void preenche();
@@ -51,6 +55,7 @@ private:
     int clube_, comprador_;
     QTableWidget* lista_;
     QPushButton *comprar_, *oferta_, *emprestimo_;
+    QProgressBar *diretoria_, *torcida_;
     QString mensagem_;
 };
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
+#include "interface/rotulohtml.h"
 #include "interface/telasmercado.h"
 #include "interface/telasqt.h"
 
@@ -95,6 +97,22 @@ TEST(MercadoTela, CompraJogadorListadoDeOutroClube) {
     EXPECT_EQ(reais(jogo.times[0].caixa), 20000000 - 900000);
     EXPECT_EQ(tela.jogadorselecionado(), -1);  // he left this squad
     EXPECT_FALSE(tela.botaocomprar()->isEnabled());
+}
+
+// The other club's view shows how its board and supporters stand with its coach.
+TEST(MercadoTela, VisaoDoClubeMostraAsConfiancas) {
+    Jogo jogo = mundomercado();
+    jogo.times[3].confdiretoria = 37;
+    jogo.times[3].conftorcida = 64;
+    TelaElencoClube tela(jogo, 3);
+    tela.show();
+    QStringList textos;
+    for (const RotuloHtml* r : tela.findChildren<RotuloHtml*>()) textos << r->textoSimples();
+    EXPECT_TRUE(textos.contains("Confiança da diretoria:")) << textos.join(" | ").toStdString();
+    EXPECT_TRUE(textos.contains("Confiança da torcida:"));
+    EXPECT_EQ(tela.barradiretoria()->value(), 37);
+    EXPECT_EQ(tela.barratorcida()->value(), 64);
+    EXPECT_TRUE(tela.barradiretoria()->isVisible());
 }
 
 TEST(MercadoTela, OfertaComValorErradoNaoMudaNadaEDepoisCompra) {
