@@ -183,10 +183,12 @@ bool aplicaregional(Jogo& jogo) {
     if (fora < 32) return false;
     const std::vector<int> pool = clubesregionais(jogo);
     liga_& l = jogo.ligas[static_cast<size_t>(liga)];
+    // The drawn 4th division leaves for the regional pool; its order stays until the state
+    // championships form the division (the offers of their days are drawn from it).
     for (int s = 0; s < 20; ++s) {
         const int c = l.divisoes[3][s];
         if (c >= 0) jogo.times[static_cast<size_t>(c)].divisao = 0;
-        l.divisoes[3][s] = l.ordemfinal[3][s] = -1;
+        l.divisoes[3][s] = -1;
     }
     for (int c : pool) jogo.times[static_cast<size_t>(c)].divisao = 0;
     jogo.estado.regional = 1;

@@ -251,6 +251,7 @@ TEST_F(NovoJogoTeste, DivisaoRegionalDoBrasil) {
     ASSERT_TRUE(aplicaregional(jogo));
     EXPECT_EQ(jogo.estado.regional, 1);
     for (int s = 0; s < 20; ++s) EXPECT_EQ(jogo.ligas[0].divisoes[3][s], -1);
+    EXPECT_EQ(std::vector<int>(std::begin(jogo.ligas[0].ordemfinal[3]), std::end(jogo.ligas[0].ordemfinal[3])), quarta);
     const auto listas = listasdivisoes(jogo, 0);
     ASSERT_EQ(listas.size(), 4u);
     EXPECT_EQ(listas[0].size(), 20u);
