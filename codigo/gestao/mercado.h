@@ -20,7 +20,8 @@ constexpr const char* TEXTO_NAO_ACEITA = "Sua proposta não foi aceita";
 constexpr const char* TEXTO_SEM_INTERESSE = " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.";
 constexpr const char* TEXTO_MAIOR_QUE_CAIXA = "Valor maior que seu dinheiro em caixa";
 
-// Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest.
+// Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest. Not the
+// countries of the higher wage rates (`salariobase`), where França stands in for Portugal.
 bool ligaforte(int pais);
 
 // Rescission fine in percent for the days of contract left (0 once it has ended).
