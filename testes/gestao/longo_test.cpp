@@ -123,10 +123,11 @@ void dezTemporadas(int formato) {
             EXPECT_GT(estaduaisjogados, 0);
             ++temporadas;
             // Players are sold every season. A country may go a season without a sale: the
-            // computer market draws the seller's country among the leagues played, but takes a
-            // club from anywhere when that country has none with a squad of 24 and 12 available,
-            // and a search for a buyer may find none; the 10-club format has 18 league days for
-            // the market against 38.
+            // computer market draws a league's country, but its seller is the first club from
+            // that country's first club onward with a squad of 24 and 12 available (a club of a
+            // country further down the table when none of its own has one) or else any club
+            // drawn, and a search for a buyer may find none; the 10-club format gives the
+            // market 18 league days against 38.
             EXPECT_FALSE(mercado.paisesnatemporada.empty()) << "temporada " << jogo.estado.temporada - 1;
             for (const liga_& l : jogo.ligas) comvendas[l.pais] += mercado.paisesnatemporada.count(l.pais) > 0;
             mercado.novatemporada(jogo);
