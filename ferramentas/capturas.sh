@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the game's screens: builds the game (optimised), walks a seeded new
 # game through every screen it can reach (start, new game, club with its squad menu, options, list and
-# club colours, shirt number, retirement, the club's fixtures, referee, line-up and its refusal,
+# club colours, shirt number, retirement, a player's death, the club's fixtures, referee, line-up and its refusal,
 # round, tactics, penalties, post-round, report, standings, brackets, season end),
 # then the team editor (loading, both tabs and each dialog, all cancelled), and saves
 # a PNG of each into the folder given (default: capturas/).

@@ -6,6 +6,7 @@
 #include "competicoes/calendario.h"
 #include "dados/vocabulario.h"
 #include "gestao/escolhas.h"
+#include "utils/data.h"
 #include "utils/texto.h"
 
 namespace quintaro::cli {
@@ -43,13 +44,6 @@ int clubedonome(const Jogo& jogo, const PreparacaoJogo& prep, const std::string&
         if (arquivo == k || arquivo == k + ".q10" || chave(jogo.times[static_cast<size_t>(i)].nome.utf8()) == k) return i;
     }
     return -1;
-}
-
-std::string textodata(data d) {
-    const DataCivil c = decodificadata(d);
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", c.dia, c.mes, c.ano);
-    return b;
 }
 
 // Pads to a width in characters, not bytes, so accented names line up.

@@ -112,4 +112,10 @@ int proximodia(Jogo& jogo) {
     return jogo.calendario[DIAS_TEMPORADA].competicao;
 }
 
+int ligadopais(const Jogo& jogo, int pais) {
+    for (size_t i = 0; i < jogo.ligas.size(); ++i)
+        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace quintaro

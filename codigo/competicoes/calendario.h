@@ -18,6 +18,8 @@ constexpr int FORMATO_10 = 4;  // divisions of 10 clubs
 inline bool formato20(const Jogo& jogo) { return jogo.estado.formato == FORMATO_20; }
 inline int timespordivisao(const Jogo& jogo) { return formato20(jogo) ? 20 : 10; }
 inline int ano(const Jogo& jogo) { return 2009 + jogo.estado.temporada; }
+// Index in `ligas` of the country's league, or -1 when the country has none in play.
+int ligadopais(const Jogo& jogo, int pais);
 
 // Rebuilds the calendar for the current season and options, and the date of the current day.
 void montacalendario(Jogo& jogo);

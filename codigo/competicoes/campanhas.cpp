@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -56,12 +55,6 @@ std::string textocopa(int codigo, int resultado, bool atual) {
     if (resultado == final) return "Vice-Campeão";
     const int fase = codigo == 2 && resultado == 0 ? 1 : resultado;
     return (atual ? "Elim. " : "Elim. na ") + nomefasecopa(codigo, fase);
-}
-
-data datasumula(const sumula_& s) {
-    data d = 0;
-    std::memcpy(&d, &s.v[sumula::DATA], sizeof d);
-    return d;
 }
 
 } // namespace

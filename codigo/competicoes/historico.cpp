@@ -1,6 +1,7 @@
 #include "competicoes/historico.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dados/dinheiro.h"
 #include "dados/vocabulario.h"
@@ -227,6 +228,12 @@ int registraartilheiro(Jogo& jogo, int competicao) {
 void registrahistorico(Jogo& jogo, int time, int resultado, int codigo, int detalhe) {
     if (!clubevalido(jogo, time)) return;
     jogo.historicotimes.push_back({time, jogo.estado.temporada, codigo, resultado, detalhe});
+}
+
+data datasumula(const sumula_& s) {
+    data d = 0;
+    std::memcpy(&d, &s.v[sumula::DATA], sizeof d);
+    return d;
 }
 
 } // namespace quintaro

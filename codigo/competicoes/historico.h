@@ -30,6 +30,9 @@ std::string nomedacompeticao(const Jogo& jogo, int indice);
 // season at a club only creates the entry, with one match. A coach of -1 is ignored.
 void registratecnico(Jogo& jogo, int tecnico, int time, int quantidade, std::string_view rotulo);
 
+// The date of a match sheet (kept in two of its integers).
+data datasumula(const sumula_& s);
+
 // The club placed 1 in a season's cup of that code (2 with a country code; 4 and 6 with
 // a continent, 1 South America or 0 Europe; 5 alone), or -1.
 int campeaodecopa(const Jogo& jogo, int codigo, int chave, int temporada);

@@ -7,6 +7,7 @@
 #include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
+#include "competicoes/sorteios.h"
 #include "competicoes/tabelas.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
@@ -94,12 +95,6 @@ int continentedaselecao(const Jogo& jogo, int time) {
     const int s = jogo.times[static_cast<size_t>(time)].estado;
     if (s >= 0 && s < static_cast<int>(jogo.selecoes.size())) return jogo.selecoes[static_cast<size_t>(s)].continente;
     return continente(jogo.times[static_cast<size_t>(time)].pais);
-}
-
-// Swap-shuffle of the draws: each position swaps with one drawn over the whole list.
-void embaralha(Jogo& jogo, std::vector<int>& v) {
-    const int n = static_cast<int>(v.size());
-    for (int i = 0; i < n; ++i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(jogo.aleatorio(n))]);
 }
 
 // Fresh tournament state: phase 1, empty bracket, no team in it.

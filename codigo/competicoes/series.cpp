@@ -1,7 +1,6 @@
 #include "competicoes/series.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "competicoes/calendario.h"
@@ -15,18 +14,6 @@ namespace quintaro {
 namespace {
 
 bool clubevalido(const Jogo& jogo, int c) { return c >= 0 && c < static_cast<int>(jogo.times.size()); }
-
-int ligadopais(const Jogo& jogo, int pais) {
-    for (size_t i = 0; i < jogo.ligas.size(); ++i)
-        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
-    return -1;
-}
-
-data datasumula(const sumula_& s) {
-    data d = 0;
-    std::memcpy(&d, &s.v[sumula::DATA], sizeof d);
-    return d;
-}
 
 } // namespace
 

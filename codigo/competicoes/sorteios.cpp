@@ -33,13 +33,6 @@ struct candidato_ {
 time_& clube(Jogo& jogo, int i) { return jogo.times[static_cast<size_t>(i)]; }
 bool valido(const Jogo& jogo, int i) { return i >= 0 && i < static_cast<int>(jogo.times.size()); }
 
-// Swap-shuffle: each position in turn swaps with a position drawn over the whole list.
-// Not a uniform permutation, and the draws are part of the game.
-void embaralha(Jogo& jogo, std::vector<int>& v) {
-    const int n = static_cast<int>(v.size());
-    for (int i = 0; i < n; ++i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(jogo.aleatorio(n))]);
-}
-
 // Clubs of the league's country among the league clubs, in club order.
 std::vector<int> clubesdopais(const Jogo& jogo, int pais) {
     std::vector<int> v;
@@ -47,12 +40,6 @@ std::vector<int> clubesdopais(const Jogo& jogo, int pais) {
     for (int i = 0; i < fim; ++i)
         if (jogo.times[static_cast<size_t>(i)].pais == pais) v.push_back(i);
     return v;
-}
-
-int ligadopais(const Jogo& jogo, int pais) {
-    for (size_t i = 0; i < jogo.ligas.size(); ++i)
-        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
-    return -1;
 }
 
 classificados_ listavazia() {
@@ -200,6 +187,11 @@ int representante(Jogo& jogo, std::initializer_list<std::pair<int, int>> faixas,
 }
 
 } // namespace
+
+void embaralha(Jogo& jogo, std::vector<int>& v) {
+    const int n = static_cast<int>(v.size());
+    for (int i = 0; i < n; ++i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(jogo.aleatorio(n))]);
+}
 
 int vagascontinentais(int pais, int copa) {
     int v1 = 0, v2 = 0;

@@ -25,6 +25,10 @@ extern const std::vector<int> PAISES_AMERICA_DO_SUL;  // 11
 extern const std::vector<int> PAISES_EUROPA;          // 27
 extern const std::vector<int> PAISES_OUTROS;          // 15
 
+// Swap-shuffle of the draws: each position in turn swaps with a position drawn over the
+// whole list. Not a uniform permutation, and the draws are part of the game.
+void embaralha(Jogo& jogo, std::vector<int>& v);
+
 // Clubs a country sends to the first (copa 1) or second (copa 2) continental cup.
 int vagascontinentais(int pais, int copa);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dados/elenco.h"
+#include "dados/novojogo.h"
 #include "dados/vocabulario.h"
 #include "utils/arquivo.h"
 
@@ -158,12 +159,7 @@ void convertejogadores(Jogo& jogo, int clube, const arquivoclube_& arq) {
 }
 
 int forcaselecao(Jogo& jogo, int nivel, bool titular, bool estrela) {
-    static constexpr int BASE[15] = {15, 17, 19, 22, 25, 27, 30, 35, 37, 40, 50, 55, 60, 65, 70};
-    int base = 0;
-    if (nivel >= 1 && nivel <= 5) base = 7;
-    else if (nivel >= 6 && nivel <= 10) base = 12;
-    else if (nivel >= 11 && nivel <= 25) base = BASE[nivel - 11];
-    return base + jogo.aleatorio(6) + (titular ? 3 : 0) + (estrela ? 5 : 0);
+    return forcapornivel(nivel, FORCA_SELECAO_POR_NIVEL) + jogo.aleatorio(6) + (titular ? 3 : 0) + (estrela ? 5 : 0);
 }
 
 int carregaselecoes(Jogo& jogo) {

@@ -18,7 +18,6 @@ void movecaixa(Jogo& jogo, int clube, moeda valor) {
     total(jogo.lancamentos.caixa, jogo, clube) += valor;
 }
 
-int32_t trinta(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 } // namespace
 
 void credita(Jogo& jogo, int clube, int64_t valor) { movecaixa(jogo, clube, paramoeda(valor)); }
@@ -36,7 +35,7 @@ financas_& contadoclube(Jogo& jogo, int clube) {
 
 void defineconta(Jogo& jogo, int clube, int32_t financas_::*campo, int64_t valor) {
     int32_t& f = contadoclube(jogo, clube).*campo;
-    const int32_t novo = trinta(valor);
+    const int32_t novo = limita32(valor);
     total(jogo.lancamentos.conta, jogo, clube) += int64_t{novo} - f;
     f = novo;
 }

@@ -6,6 +6,13 @@
 
 namespace quintaro {
 
+int forcapornivel(int nivel, const int (&tabela)[15]) {
+    if (nivel >= 1 && nivel <= 5) return 7;
+    if (nivel >= 6 && nivel <= 10) return 12;
+    if (nivel >= 11 && nivel <= 25) return tabela[nivel - 11];
+    return 0;
+}
+
 void calculaforcas(Jogo& jogo, int clube) {
     time_& t = jogo.times.at(static_cast<size_t>(clube));
     if (t.nivel > 25) t.nivel = 9;
@@ -17,10 +24,7 @@ void calculaforcas(Jogo& jogo, int clube) {
         static constexpr int BONUS_VINTE[5] = {0, 20, 15, 5, 1};
         base = t.nivel + (dez ? BONUS_DEZ : BONUS_VINTE)[divisao];
     } else {
-        static constexpr int POR_NIVEL[15] = {15, 17, 19, 22, 25, 27, 30, 35, 37, 40, 45, 50, 55, 60, 65};
-        if (t.nivel >= 1 && t.nivel <= 5) base = 7;
-        else if (t.nivel >= 6 && t.nivel <= 10) base = 12;
-        else if (t.nivel >= 11 && t.nivel <= 25) base = POR_NIVEL[t.nivel - 11];
+        base = forcapornivel(t.nivel, FORCA_CLUBE_POR_NIVEL);
     }
     for (const int32_t i : elencode(jogo, clube)) {
         jogador_& j = jogo.jogadores[static_cast<size_t>(i)];

@@ -20,12 +20,6 @@ bool tecnicovalido(const Jogo& jogo, int t) { return t >= 0 && static_cast<size_
 time_& clube(Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 tecnico_& tecnico(Jogo& jogo, int t) { return jogo.tecnicos[static_cast<size_t>(t)]; }
 
-int ligadopais(const Jogo& jogo, int pais) {
-    for (size_t i = 0; i < jogo.ligas.size(); ++i)
-        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
-    return -1;
-}
-
 bool entre(int p, int a, int b) { return p >= a && p <= b; }
 
 // The club at place p (1..20) of division d (1..4) of league l, in the table's current order.

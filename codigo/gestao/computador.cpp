@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "competicoes/calendario.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "gestao/mercado.h"
@@ -18,12 +19,6 @@ time_& clube(Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 const time_& clube(const Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 
 bool computador(const Jogo& jogo, int c) { return jogo.clubereal(c) && !clube(jogo, c).humano; }
-
-int ligadopais(const Jogo& jogo, int pais) {
-    for (size_t i = 0; i < jogo.ligas.size(); ++i)
-        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
-    return -1;
-}
 
 // First club of a country in the table, or 0.
 int primeiroclubedopais(const Jogo& jogo, int pais) {

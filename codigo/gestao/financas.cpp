@@ -5,6 +5,7 @@
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "utils/data.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 
@@ -21,8 +22,6 @@ int divisaoindice(int divisao) { return divisao >= 0 && divisao <= 4 ? divisao :
 int divisaocomparada(int divisao) { return divisao >= 1 && divisao <= 4 ? divisao : 5; }
 
 int32_t porcento(double p, int32_t x) { return static_cast<int32_t>(arredonda(p / 100.0 * x)); }
-
-int32_t limite(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Sectors of small divisions are never filled above a ceiling.
 Setores capacidadeefetiva(Jogo& jogo, const time_& casa) {
@@ -70,18 +69,38 @@ void ajustapreco(const Jogo& jogo, const time_& casa, Setores& a, bool semdivisa
         if (dif == 0) continue;
         int64_t v = a[s] + arredonda(a[s] * 0.12 * dif);
         v = std::clamp<int64_t>(v, 0, casa.capacidades[s]);
-        a[s] = limite(v);
+        a[s] = limita32(v);
     }
 }
 
-void fechamento(Jogo& jogo, const time_& casa, Setores& a, const Setores& c, bool semdivisaozera = false) {
-    negativos(jogo, a);                               // C1
-    ajustapreco(jogo, casa, a, semdivisaozera);      // C2
-    for (int s = 0; s < 4; ++s) a[s] = std::min(a[s], c[s]);  // C3
-    if (a[GER] < 50) a[GER] = 50 + jogo.aleatorio(100);       // C4
+void limitacapacidade(Setores& a, const Setores& c) {
+    for (int s = 0; s < 4; ++s) a[s] = std::min(a[s], c[s]);
+}
+
+// The smallest crowd each sector shows. A state championship puts a drawn handful in a box
+// left below zero, the other competitions leave it empty.
+void minimos(Jogo& jogo, Setores& a, bool camarotesorteado) {
+    if (a[GER] < 50) a[GER] = 50 + jogo.aleatorio(100);
     if (a[ARQ] < 100) a[ARQ] = 50 + jogo.aleatorio(200);
     if (a[CAD] < 10) a[CAD] = 50 + jogo.aleatorio(50);
-    if (a[CAM] < 0) a[CAM] = 0;
+    if (a[CAM] < 0) a[CAM] = camarotesorteado ? jogo.aleatorio(20) : 0;
+}
+
+// The end of the league's, the cup's and the continental cups' crowds.
+void fechamento(Jogo& jogo, const time_& casa, Setores& a, const Setores& c, bool semdivisaozera = false) {
+    negativos(jogo, a);
+    ajustapreco(jogo, casa, a, semdivisaozera);
+    limitacapacidade(a, c);
+    minimos(jogo, a, false);
+}
+
+// A state championship closes in its own order: the minimums before the ticket prices, so
+// dear tickets can empty a sector.
+void fechamentoestadual(Jogo& jogo, const time_& casa, Setores& a, const Setores& c) {
+    minimos(jogo, a, true);
+    ajustapreco(jogo, casa, a, false);
+    limitacapacidade(a, c);
+    negativos(jogo, a);
 }
 
 Setores capacidades(const time_& t) { return {t.capacidades[0], t.capacidades[1], t.capacidades[2], t.capacidades[3]}; }
@@ -94,13 +113,13 @@ Setores publicoliga(Jogo& jogo, const time_& casa, const time_& fora) {
         a[s] = abertura ? porcento(50 + jogo.aleatorio(30), c[s])
                         : porcento(jogo.aleatorio(20) + casa.conftorcida * 0.8, c[s]);
     if (casa.nivel < fora.nivel) {
-        a[GER] += limite(arredonda(a[GER] * 0.15));
-        a[ARQ] += limite(arredonda(a[ARQ] * 0.15));
+        a[GER] += limita32(arredonda(a[GER] * 0.15));
+        a[ARQ] += limita32(arredonda(a[ARQ] * 0.15));
     }
     if (casa.pais == PAIS_BRASIL && fora.pais == PAIS_BRASIL && casa.estado == fora.estado) {
-        a[GER] += limite(arredonda(a[GER] * 0.25));
-        a[ARQ] += limite(arredonda(a[ARQ] * 0.35));
-        a[CAD] += limite(arredonda(a[CAD] * 0.1));
+        a[GER] += limita32(arredonda(a[GER] * 0.25));
+        a[ARQ] += limita32(arredonda(a[ARQ] * 0.35));
+        a[CAD] += limita32(arredonda(a[CAD] * 0.1));
     }
     fechamento(jogo, casa, a, c);
     return a;
@@ -164,7 +183,7 @@ Setores publicoestadual(Jogo& jogo, const time_& casa, const time_& fora) {
     const Setores c = capacidadeefetiva(jogo, casa);
     Setores a{};
     auto todos = [&](auto&& pct) {
-        for (int s = 0; s < 4; ++s) a[s] = limite(arredonda(pct() / 100.0 * c[s]));
+        for (int s = 0; s < 4; ++s) a[s] = limita32(arredonda(pct() / 100.0 * c[s]));
     };
     todos([&] { return jogo.aleatorio(20) + casa.conftorcida * 0.5; });
     const bool dez = jogo.estado.formato == 4;
@@ -178,13 +197,7 @@ Setores publicoestadual(Jogo& jogo, const time_& casa, const time_& fora) {
     if (dez && umde(dc, {1, 2}) && umde(df, {1, 2})) todos(cheio);
     if (!dez && dc == 1 && df == 1) todos(cheio);
     if (jogo.estado.rodadaestadual > 5) todos(cheio);
-    if (a[GER] < 50) a[GER] = 50 + jogo.aleatorio(100);
-    if (a[ARQ] < 100) a[ARQ] = 50 + jogo.aleatorio(200);
-    if (a[CAD] < 10) a[CAD] = 50 + jogo.aleatorio(50);
-    if (a[CAM] < 0) a[CAM] = jogo.aleatorio(20);
-    ajustapreco(jogo, casa, a, false);
-    for (int s = 0; s < 4; ++s) a[s] = std::min(a[s], c[s]);
-    negativos(jogo, a);
+    fechamentoestadual(jogo, casa, a, c);
     return a;
 }
 } // namespace
@@ -206,7 +219,7 @@ int32_t renda(const Jogo& jogo, int mandante, const Setores& a) {
     const time_& casa = clube(jogo, mandante);
     int64_t total = 0;
     for (int s = 0; s < 4; ++s) total += arredonda(static_cast<double>(a[s]) * casa.precos[s]);
-    return limite(total);
+    return limita32(total);
 }
 
 void contabilizapartida(Jogo& jogo, int indice) {
@@ -244,7 +257,7 @@ void contabilizapartida(Jogo& jogo, int indice) {
 
 int32_t jurossemanais(const Jogo& jogo, int c) {
     if (static_cast<size_t>(c) >= jogo.financas.size()) return 0;
-    return limite(arredonda(jogo.financas[static_cast<size_t>(c)].emprestimo * 0.03));
+    return limita32(arredonda(jogo.financas[static_cast<size_t>(c)].emprestimo * 0.03));
 }
 
 bool podepegaremprestimo(const Jogo& jogo, int c) {
@@ -364,7 +377,7 @@ void alterapreco(Jogo& jogo, int c, int setor, int delta) {
 int32_t folhasalarial(const Jogo& jogo, int c) {
     int64_t total = 0;
     for (const int32_t i : elencode(jogo, c)) total += reais(jogo.jogadores[static_cast<size_t>(i)].salario);
-    return limite(total);
+    return limita32(total);
 }
 
 void iniciotemporada(Jogo& jogo, int etapa) {
@@ -383,13 +396,7 @@ void iniciotemporada(Jogo& jogo, int etapa) {
             t.conftorcida = std::max(t.conftorcida, 80);
         }
     } else if (etapa == 3) {
-        // Every club's payroll in one walk of the players table.
-        std::vector<int64_t> folhas(static_cast<size_t>(n), 0);
-        for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
-            const int t = jogo.jogadores[i].time;
-            if (t >= 0 && t < n) folhas[static_cast<size_t>(t)] += reais(jogo.jogadores[i].salario);
-        }
-        for (int c = 0; c < n; ++c) defineconta(jogo, c, &financas_::folhasemanal, folhas[static_cast<size_t>(c)]);
+        for (int c = 0; c < n; ++c) defineconta(jogo, c, &financas_::folhasemanal, folhasalarial(jogo, c));
     } else if (etapa == 4) {
         const bool estaduais = jogo.estado.jogaestaduais != 0;
         for (int c = 0; c < jogo.inicioselecoes() && c < n; ++c) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "competicoes/calendario.h"
 #include "dados/dinheiro.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
@@ -25,12 +26,8 @@ const jogador_& jog(const Jogo& jogo, int j) { return jogo.jogadores[static_cast
 time_& clube(Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 const time_& clube(const Jogo& jogo, int c) { return jogo.times[static_cast<size_t>(c)]; }
 
-int32_t int32de(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 // Division for the market's comparisons: a club without one stands below the fourth.
 int divisaomercado(int divisao) { return divisao >= 1 && divisao <= 4 ? divisao : 5; }
-
-bool formato20(const Jogo& jogo) { return jogo.estado.formato == 2; }
 
 // The player leaves his old club: its stored line-up, captain and free-kick taker forget him.
 void esquecejogador(Jogo& jogo, int jogador, int origem) {
@@ -51,7 +48,7 @@ void registrahistorico(Jogo& jogo, int jogador, int origem, int destino, int64_t
     h.data = jogo.dataatual;
     h.origem = origem;
     h.destino = destino;
-    h.valor = int32de(valor);
+    h.valor = limita32(valor);
     jogo.transferencias.push_back(h);
 }
 
@@ -85,12 +82,6 @@ bool podemudar(const Jogo& jogo, int jogador, int destino) {
     if (!jogadorvalido(jogo, jogador) || !jogo.clubereal(destino)) return false;
     const int origem = jog(jogo, jogador).time;
     return jogo.clubereal(origem) && origem != destino && clube(jogo, destino).elenco < LIMITE_ELENCO;
-}
-
-int ligadopais(const Jogo& jogo, int pais) {
-    for (size_t i = 0; i < jogo.ligas.size(); ++i)
-        if (jogo.ligas[i].pais == pais) return static_cast<int>(i);
-    return -1;
 }
 
 std::string nome(const Jogo& jogo, int j) { return jog(jogo, j).nome.utf8(); }
@@ -541,7 +532,7 @@ void vendelistados(Jogo& jogo, int c) {
         if (comprador < 0) continue;
         const int jogador = static_cast<int>(i);
         if (vendaacomputador(jogo, jogador, comprador, preco, false))
-            novamensagem(jogo, c, MSG_VENDA, 0, int32de(preco), comprador, jogador);
+            novamensagem(jogo, c, MSG_VENDA, 0, limita32(preco), comprador, jogador);
     }
 }
 

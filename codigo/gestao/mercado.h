@@ -22,7 +22,8 @@ constexpr const char* TEXTO_MAIOR_QUE_CAIXA = "Valor maior que seu dinheiro em c
 constexpr const char* TEXTO_DONO_LOTADO =
     "O clube dono do jogador já tem o limite de 28 jogadores no elenco, ele só poderá voltar quando houver um lugar.";
 
-// Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest.
+// Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest. Not the
+// countries of the higher wage rates (`salariobase`), where França stands in for Portugal.
 bool ligaforte(int pais);
 
 // Rescission fine in percent for the days of contract left (0 once it has ended).

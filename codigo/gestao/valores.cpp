@@ -11,6 +11,13 @@ const time_* clubede(const Jogo& jogo, const jogador_& j) {
     if (j.time < 0 || j.time >= static_cast<int>(jogo.times.size())) return nullptr;
     return &jogo.times[static_cast<size_t>(j.time)];
 }
+
+// The countries whose clubs pay the higher wage rates. Not the market's strong leagues
+// (`ligaforte`): França pays these wages and Portugal does not.
+bool salariosaltos(int pais) {
+    return pais == PAIS_ALEMANHA || pais == PAIS_ESPANHA || pais == PAIS_FRANCA || pais == PAIS_INGLATERRA ||
+           pais == PAIS_ITALIA;
+}
 } // namespace
 
 int64_t valorpasse(const Jogo& jogo, int jogador) {
@@ -60,8 +67,7 @@ int64_t salariobase(const Jogo& jogo, int jogador) {
     const jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));
     const time_* t = clubede(jogo, j);
     if (!t) return 0;
-    const bool grande = t->pais == PAIS_ALEMANHA || t->pais == PAIS_ESPANHA || t->pais == PAIS_FRANCA ||
-                        t->pais == PAIS_INGLATERRA || t->pais == PAIS_ITALIA;
+    const bool grande = salariosaltos(t->pais);
     int64_t r;
     switch (t->divisao) {
         case 1: r = grande ? 750 : 600; break;

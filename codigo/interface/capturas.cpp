@@ -21,6 +21,7 @@
 #include "dados/telas.h"
 #include "gestao/carreira.h"
 #include "gestao/ciclo.h"
+#include "gestao/condicao.h"
 #include "gestao/convites.h"
 #include "interface/fluxonovojogo.h"
 #include "interface/sessao.h"
@@ -35,6 +36,7 @@
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
 #include "interface/telacontrato.h"
+#include "interface/telafalecimento.h"
 #include "interface/telafinancas.h"
 #include "interface/telaescalacao.h"
 #include "interface/teladisputa.h"
@@ -144,6 +146,10 @@ void capturaopcoes(Jogo& jogo, TelaClube* clube, S salva) {
         aposentar.show();
         salva(&aposentar, "04o-aposentar");
         aposentar.fechar();
+        TelaFalecimento falecimento(jogo, jogador, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS, clube);
+        falecimento.show();
+        salva(&falecimento, "04p-falecimento");
+        falecimento.fechar();
     }
     TelaOpcoes opcoes(jogo, clube);
     opcoes.show();

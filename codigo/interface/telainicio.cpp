@@ -68,17 +68,7 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
     carregando_->hide();
 }
 
-void TelaInicio::habilita(Entrada e, bool h) {
-    habilitadas_[e] = h;
-    rotulos_[e]->setEnabled(h);
-    rotulos_[e]->resize(rotulos_[e]->sizeHint());
-    if (!h) rotulos_[e]->setToolTip("Ainda não disponível");
-}
-
-bool TelaInicio::habilitada(Entrada e) const { return habilitadas_[e]; }
-
 void TelaInicio::aciona(Entrada e) {
-    if (!habilitadas_[e]) return;
     switch (e) {
         case NovoJogo: emit novoJogo(); break;
         case CarregarJogo: emit carregarJogo(); break;
@@ -104,8 +94,8 @@ void TelaInicio::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < 4; ++k) {
         const QRectF caixa = QRectF(AREAS[k]).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor(200, 215, 255, habilitadas_[k] ? 170 : 80), 1));
-        p.setBrush(QColor(10, 30, 90, habilitadas_[k] ? 200 : 120));
+        p.setPen(QPen(QColor(200, 215, 255, 170), 1));
+        p.setBrush(QColor(10, 30, 90, 200));
         p.drawRoundedRect(caixa, 5, 5);
     }
 }
@@ -130,7 +120,7 @@ void TelaInicio::desenhafundo(QPainter& p) {
 
 int TelaInicio::areaem(const QPoint& pt) const {
     for (int k = 0; k < 4; ++k)
-        if (AREAS[k].contains(pt) && habilitadas_[k]) return k;
+        if (AREAS[k].contains(pt)) return k;
     return -1;
 }
 

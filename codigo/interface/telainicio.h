@@ -16,9 +16,6 @@ public:
     enum Entrada { NovoJogo = 0, CarregarJogo = 1, Editor = 2, Sair = 3 };
     explicit TelaInicio(QWidget* pai = nullptr);
 
-    // Entries whose screens are not available yet are shown disabled.
-    void habilita(Entrada e, bool habilitada);
-    bool habilitada(Entrada e) const;
     RotuloHtml* rotulo(Entrada e) const { return rotulos_[e]; }
     // The entry's box: drawn on the screen and clickable, both exactly this rectangle.
     static QRect area(Entrada e);
@@ -47,7 +44,6 @@ private:
     void desenhafundo(QPainter& p);
     std::array<RotuloHtml*, 4> rotulos_{};
     std::array<QString, 4> textos_;
-    std::array<bool, 4> habilitadas_{{true, true, true, true}};
     RotuloHtml* carregando_ = nullptr;
     bool avisoexibido_ = false;
 };

@@ -15,6 +15,7 @@
 #include "interface/telacarreira.h"
 #include "interface/telaconviteselecao.h"
 #include "interface/telaconvocacao.h"
+#include "interface/telafalecimento.h"
 #include "interface/recursos.h"
 #include "interface/telarodada.h"
 #include "interface/telaselenco.h"
@@ -197,6 +198,11 @@ std::optional<int> TelasQt::escolhesubstituto(Jogo& jogo, int jogador, int clube
     TelaSubstituto t(jogo, jogador, clube, rodada_ ? static_cast<QWidget*>(rodada_.data()) : pai_);
     t.exec();
     return t.escolhido();
+}
+
+void TelasQt::falecimento(Jogo& jogo, int jogador, const std::string& texto1, const std::string& texto2) {
+    TelaFalecimento tela(jogo, jogador, q(texto1), q(texto2), pai_);
+    exibe(tela, aoabrirfalecimento_);
 }
 
 std::optional<std::pair<std::string, int>> TelasQt::aposentadoria(Jogo& jogo, int jogador) {

@@ -66,6 +66,11 @@ public:
     // Called with the auction screen as it opens (tests and captures watch it).
     void defineaoabrirleilao(std::function<void(TelaLeilao*)> f) { aoabrirleilao_ = std::move(f); }
 
+    // "Falecimento do jogador": the notice of a human club's player who died.
+    void falecimento(Jogo& jogo, int jogador, const std::string& texto1, const std::string& texto2) override;
+    // Called with the notice as it opens (tests and captures watch it).
+    void defineaoabrirfalecimento(std::function<void(TelaBase*)> f) { aoabrirfalecimento_ = std::move(f); }
+
     // "aposentar": the name and position of the youth player promoted in the retiring one's place.
     std::optional<std::pair<std::string, int>> aposentadoria(Jogo& jogo, int jogador) override;
 
@@ -73,6 +78,7 @@ private:
     QWidget* pai_;
     std::function<void(TelaBase*)> aoabrirpenaltis_;
     std::function<void(TelaBase*)> aoabrircarreira_;
+    std::function<void(TelaBase*)> aoabrirfalecimento_;
     QPointer<TelaBatedores> batedores_;
     QPointer<TelaRodada> rodada_;
     QPointer<TelaLeilao> leilao_;

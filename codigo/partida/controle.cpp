@@ -5,6 +5,7 @@
 #include "competicoes/calendario.h"
 #include "dados/telas.h"
 #include "dados/vocabulario.h"
+#include "partida/escalacao.h"
 #include "partida/motor.h"
 #include "partida/registros.h"
 #include "partida/rodada.h"
@@ -36,11 +37,6 @@ const jogador_* jogadorvalido(const Jogo& jogo, int j) {
 }
 jogador_* jogadorvalido(Jogo& jogo, int j) {
     return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() ? &jogo.jogadores[static_cast<size_t>(j)] : nullptr;
-}
-
-bool emcampo(const Jogo& jogo, int j) {
-    const jogador_* p = jogadorvalido(jogo, j);
-    return p && p->escalado;
 }
 
 void recalcula(Jogo& jogo, int m, int lado) { calculaforca(jogo, jogo.rodada.jogosdarodada[static_cast<size_t>(m)].escalacao[lado]); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "partida/escalacao.h"
 #include "partida/penaltis.h"
 
 namespace quintaro {
@@ -16,10 +17,6 @@ const escalacao_* escalacaodoclube(const Jogo& jogo, int clube) {
     const int e = jogo.times[static_cast<size_t>(clube)].escalacao;
     if (e < 0 || static_cast<size_t>(e) >= jogo.rodada.escalacoes.size()) return nullptr;
     return &jogo.rodada.escalacoes[static_cast<size_t>(e)];
-}
-
-bool emcampo(const Jogo& jogo, int j) {
-    return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() && jogo.jogadores[static_cast<size_t>(j)].escalado;
 }
 
 bool humano(const Jogo& jogo, int clube) {

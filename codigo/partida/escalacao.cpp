@@ -98,11 +98,6 @@ bool jogadordoclube(const Jogo& jogo, int j, int clube) {
     return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() && jogo.jogadores[static_cast<size_t>(j)].time == clube;
 }
 
-int codigododia(const Jogo& jogo) {
-    const int c = jogo.estado.competicaoatual;
-    return c >= 0 && c < NUM_COMPETICOES ? c : 0;
-}
-
 escalacao_ escalacaovazia() {
     escalacao_ e = registrozerado<escalacao_>();
     for (int k = 1; k <= NUM_RESERVAS; ++k) e.reservas[k] = -1;
@@ -117,6 +112,11 @@ int novaescalacao(Jogo& jogo, int clube) {
 }
 
 } // namespace
+
+int codigododia(const Jogo& jogo) {
+    const int c = jogo.estado.competicaoatual;
+    return c >= 0 && c < NUM_COMPETICOES ? c : 0;
+}
 
 namespace {
 

@@ -28,6 +28,13 @@ struct TelaEscalacao {
 // Screen slot 1 is line-up slot 11; screen slot k (2..11) is line-up slot k - 1.
 constexpr int slotdatela(int k) { return k == 1 ? SLOT_GOLEIRO : k - 1; }
 
+// Whether the player is on the pitch in the round being played (his line-up mark).
+inline bool emcampo(const Jogo& jogo, int j) {
+    return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() && jogo.jogadores[static_cast<size_t>(j)].escalado;
+}
+// The code of the day's competition; 0 when the counter holds no competition code.
+int codigododia(const Jogo& jogo);
+
 struct Candidato {
     int jogador;
     int grupo;

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "dados/vocabulario.h"
+#include "partida/escalacao.h"
 #include "partida/registros.h"
 
 namespace quintaro {
@@ -13,11 +14,6 @@ namespace {
 // The player record behind an index, or null for an empty place.
 inline jogador_* jog(Jogo& jogo, int j) {
     return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() ? &jogo.jogadores[static_cast<size_t>(j)] : nullptr;
-}
-
-inline bool emcampo(Jogo& jogo, int j) {
-    const jogador_* p = jog(jogo, j);
-    return p && p->escalado;
 }
 
 inline escalacao_& esc(Jogo& jogo, int e) { return jogo.rodada.escalacoes[static_cast<size_t>(e)]; }

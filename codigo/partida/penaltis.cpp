@@ -1,6 +1,7 @@
 #include "partida/penaltis.h"
 
 #include "dados/vocabulario.h"
+#include "partida/escalacao.h"
 
 namespace quintaro {
 
@@ -10,11 +11,6 @@ constexpr int DEFPENALTI = 1;
 
 const jogador_* jog(const Jogo& jogo, int j) {
     return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size() ? &jogo.jogadores[static_cast<size_t>(j)] : nullptr;
-}
-
-bool emcampo(const Jogo& jogo, int j) {
-    const jogador_* p = jog(jogo, j);
-    return p && p->escalado;
 }
 
 const escalacao_* esc(const Jogo& jogo, int e) {

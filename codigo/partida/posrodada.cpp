@@ -21,12 +21,6 @@ std::string nomejog(const Jogo& jogo, int j) {
     return jogo.jogadores[static_cast<size_t>(j)].nome.utf8();
 }
 
-double datasumula(const sumula_& s) {
-    double d;
-    std::memcpy(&d, &s.v[sumula::DATA], sizeof d);
-    return d;
-}
-
 std::string nomegrupo(const Jogo& jogo, int codigo, int chave) {
     switch (codigo) {
         case LIGA:

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dados/vocabulario.h"
+#include "partida/escalacao.h"
 #include "partida/motor.h"
 
 namespace quintaro {
@@ -18,11 +19,6 @@ inline jogador_* jog(Jogo& jogo, int j) {
 
 bool clubehumano(const Jogo& jogo, int clube) {
     return clube >= 0 && static_cast<size_t>(clube) < jogo.times.size() && jogo.times[static_cast<size_t>(clube)].humano;
-}
-
-int codigododia(const Jogo& jogo) {
-    const int c = jogo.estado.competicaoatual;
-    return c >= 0 && c < NUM_COMPETICOES ? c : 0;
 }
 
 // The statistics lines are searched from the end: the lines of the current

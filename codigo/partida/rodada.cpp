@@ -400,7 +400,7 @@ int preparapartida(Jogo& jogo, int h, int v, int partida, int codigo) {
         renda += arredonda(static_cast<double>(a[s]) * casa.precos[s]);
     }
     p.publico = static_cast<int32_t>(std::min<int64_t>(publico, INT32_MAX));
-    p.renda = static_cast<int32_t>(std::clamp<int64_t>(renda, INT32_MIN, INT32_MAX));
+    p.renda = limita32(renda);
     if (humano(jogo, h) || humano(jogo, v)) jogo.rodada.humanas.push_back(m);
     return m;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Rounding and money: every "round" of the game sends halves to the even neighbour.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ inline int64_t arredonda(double x) {
     if (r <= -9.2e18) return INT64_MIN;
     return static_cast<int64_t>(r);
 }
+
+// A 64-bit figure stored in a 32-bit field: held at the field's limits instead of wrapping.
+inline int32_t limita32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Money: a 64-bit integer holding the amount times 10 000.
 using moeda = int64_t;

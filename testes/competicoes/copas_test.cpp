@@ -285,6 +285,7 @@ TEST(Copas, FaseDeGruposEOitavas) {
 
 TEST(Copas, MundialComSemifinalEmpatada) {
     Jogo jogo = novojogo(FORMATO_20, 2);
+    jogo.rng = Aleatorio(1);  // a shoot-out the Libertadores champion wins: the runner-up is paid
     jogo.estado.jogacontinental1 = 1;
     montacompeticoes(jogo);
     const int b = novoclube(jogo, PAIS_BRASIL, 20, 0, true);   // Libertadores champion
@@ -325,7 +326,8 @@ TEST(Copas, MundialComSemifinalEmpatada) {
     EXPECT_GE(std::max(semi.golspenaltis[1], semi.golspenaltis[2]), 3);
     EXPECT_EQ(std::abs(semi.golspenaltis[1] - semi.golspenaltis[2]), 1);
     const int finalista = semi.golspenaltis[1] > semi.golspenaltis[2] ? b : j;
-    const int outro = finalista == b ? j : b;
+    ASSERT_EQ(finalista, b);
+    const int outro = j;
     EXPECT_EQ(m[2].vencedor, finalista);
     EXPECT_EQ(m[4].time1, finalista);
     EXPECT_EQ(m[4].time2, e);
@@ -351,7 +353,7 @@ TEST(Copas, MundialComSemifinalEmpatada) {
     // Cash only, and only for the clubs of the played leagues.
     EXPECT_EQ(caixa(jogo, e), 5000000);
     EXPECT_EQ(premios(jogo, e), 0);
-    if (finalista == b) EXPECT_EQ(caixa(jogo, b), 3000000);
+    EXPECT_EQ(caixa(jogo, b), 3000000);  // the runner-up of a played league
     EXPECT_EQ(caixa(jogo, j), 0);
     EXPECT_EQ(jogo.tecnicos[jogo.times[e].tecnico].titulos[5], 1);
 }

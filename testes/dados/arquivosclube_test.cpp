@@ -146,13 +146,16 @@ TEST(ArquivoClube, ConverteJogadoresComOsCasosDeBorda) {
     EXPECT_EQ(jogo.jogadores[3].nome.utf8(), "Jogador 4");  // slot 3 skipped
     EXPECT_GE(jogo.jogadores[3].habilidade1, 4);
     EXPECT_EQ(jogo.jogadores[4].posicao, 3);
+    // Styles: goalkeepers and centre-backs have none; characteristics 9 and 11 give the others
+    // style 1; the lateral with drawn characteristics (player 2) is left out.
+    const int estilos[16] = {-1, 0, -1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const jogador_& j = jogo.jogadores[i];
         EXPECT_EQ(j.time, 0);
         EXPECT_EQ(j.energia, 100);
         EXPECT_EQ(j.moral, 3);
         EXPECT_EQ(j.reservado, 7);
-        EXPECT_EQ(j.estilo, derivaestilo(j));
+        if (estilos[i] >= 0) EXPECT_EQ(j.estilo, estilos[i]) << i;
         if (j.posicao != 0) {
             EXPECT_GE(j.habilidade1, 4) << i;
         }

@@ -77,8 +77,8 @@ TEST(Amistosos, TabelaDeCotas) {
 TEST(Amistosos, MarcarCobraACotaERecusaAdversarioOcupadoOuSemDinheiro) {
     Jogo jogo = mundociclo(3, 2);
     const int dia = datasamistoso(jogo, 0, false).front();
-    const int64_t cota = cotaamistoso(jogo, 0, 5, true);
-    ASSERT_GT(cota, 0);
+    const int64_t cota = 150000;  // at home against a first-division club of the same country
+    ASSERT_EQ(cotaamistoso(jogo, 0, 5, true), cota);
 
     // Not enough cash: nothing happens.
     jogo.times[0].caixa = paramoeda(cota - 1);
@@ -119,12 +119,12 @@ TEST(Amistosos, MarcarCobraACotaERecusaAdversarioOcupadoOuSemDinheiro) {
               jogo.times[5].nome.utf8() + " já tem amistoso nesta data");
     // Two human clubs: nobody pays, but the cash must still cover the fee.
     const int outro = datasamistoso(jogo, 1, false).back();
-    jogo.times[1].caixa = paramoeda(cotaamistoso(jogo, 1, 0, false));
+    jogo.times[1].caixa = paramoeda(int64_t{50000});  // away at a first-division club of the same country
     std::string humana;
     EXPECT_EQ(marcaamistoso(jogo, 1, 0, outro, false, [&](const std::string& t) { humana = t; return true; }),
               ResultadoAmistoso::marcado);
     EXPECT_EQ(humana, "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.");
-    EXPECT_EQ(jogo.times[1].caixa, paramoeda(cotaamistoso(jogo, 1, 0, false)));
+    EXPECT_EQ(jogo.times[1].caixa, paramoeda(int64_t{50000}));
     EXPECT_EQ(jogo.amistosos.back().mandante, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "dados/vocabulario.h"
 #include "gestao/ciclo.h"
@@ -78,6 +79,92 @@ TEST(Financas, PublicoDeDivisaoPequenaTemTetoEHumanoComPrecoBaixoEnche) {
     for (int s = 0; s < 4; ++s) h.jogo.times[0].precos[s] = 1;  // far cheaper than the default: the crowd fills the ground
     Setores b = publico(h.jogo, 0, 1, 1);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(b[s], h.jogo.times[0].capacidades[s]) << s;
+}
+
+// Cup, state championship and continental crowds: every sector a drawn share of its capacity,
+// the share worked by hand from the case's rule (capacities 10 000, 20 000, 3 000 and 400, a
+// crowd's confidence of 100 unless said, 20-club divisions). Across the draws both ends of the
+// range are reached, so a range one wider or narrower shows.
+TEST(Financas, PublicoDaCopaDoEstadualEDasContinentais) {
+    struct Caso {
+        const char* nome;
+        int competicao;
+        std::function<void(Jogo&)> prepara;
+        int minimo, maximo;  // % of each sector
+    } casos[] = {
+        {"copa, 1ª fase, dois clubes da 1ª divisão: 55 + 0..24", 2, [](Jogo& j) { j.estado.fasecopa = 1; }, 55, 79},
+        {"copa, 1ª fase, grande recebe pequeno: 40 + 0..14", 2,
+         [](Jogo& j) { j.estado.fasecopa = 1; j.times[1].divisao = 2; }, 40, 54},
+        {"copa, 4ª fase, pequeno recebe grande: 100 + 0", 2,
+         [](Jogo& j) { j.estado.fasecopa = 4; j.times[0].divisao = 2; }, 100, 100},
+        {"copa, sem divisão recebe a 2ª: 0..29 + torcida x 0,5", 2,
+         [](Jogo& j) { j.estado.fasecopa = 2; j.times[0].divisao = 0; j.times[1].divisao = 2; }, 50, 79},
+        {"estadual, 1ª contra 1ª: 70 + 0..29", 3, [](Jogo& j) { j.estado.rodadaestadual = 1; }, 70, 99},
+        {"estadual, 1ª recebe a 2ª: 0..29 + torcida x 0,2", 3,
+         [](Jogo& j) { j.estado.rodadaestadual = 1; j.times[1].divisao = 2; }, 20, 49},
+        {"estadual, 3ª contra 3ª: 0..19 + torcida x 0,5", 3,
+         [](Jogo& j) { j.estado.rodadaestadual = 2; j.times[0].divisao = j.times[1].divisao = 3; }, 50, 69},
+        {"estadual, fase final, 3ª contra 3ª: 70 + 0..29", 3,
+         [](Jogo& j) { j.estado.rodadaestadual = 6; j.times[0].divisao = j.times[1].divisao = 3; }, 70, 99},
+        {"Liga dos Campeões, 7ª rodada: 85 + 0..14", 4, [](Jogo& j) { j.estado.rodadalib = 7; }, 85, 99},
+        {"Libertadores, 1ª rodada: 45 - 5 + 0..14", 4,
+         [](Jogo& j) { j.estado.rodadalib = 1; j.times[0].pais = j.times[1].pais = PAIS_BRASIL; }, 40, 54},
+        {"Liga dos Campeões, torcida 60, 4ª rodada: 60 + 0..14", 4,
+         [](Jogo& j) { j.estado.rodadalib = 4; j.times[0].conftorcida = 60; }, 60, 74},
+        {"Liga Europa, mesmo país, 4ª rodada: 30 + 5 + 0..14", 6, [](Jogo& j) { j.estado.rodadasul = 4; }, 35, 49},
+        {"Sul-Americana, Brasil recebe Argentina, torcida 30, 7ª rodada: 60 + 0..14", 6,
+         [](Jogo& j) {
+             j.estado.rodadasul = 7;
+             j.times[0].conftorcida = 30;
+             j.times[0].pais = PAIS_BRASIL;
+             j.times[1].pais = PAIS_ARGENTINA;
+         },
+         60, 74},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Mundo m;
+        c.prepara(m.jogo);
+        const int32_t* cap = m.jogo.times[0].capacidades;
+        Setores menor, maior;
+        menor.fill(INT32_MAX);
+        maior.fill(INT32_MIN);
+        for (int k = 0; k < 400; ++k) {
+            const Setores a = publico(m.jogo, 0, 1, c.competicao);
+            for (int s = 0; s < 4; ++s) {
+                menor[s] = std::min(menor[s], a[s]);
+                maior[s] = std::max(maior[s], a[s]);
+            }
+        }
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(menor[s], arredonda(c.minimo / 100.0 * cap[s])) << "setor " << s;
+            EXPECT_EQ(maior[s], arredonda(c.maximo / 100.0 * cap[s])) << "setor " << s;
+        }
+    }
+}
+
+// A state championship closes its crowd in its own order: the minimums come before the
+// ticket prices, so tickets far dearer than the default can empty a sector, where a league
+// match raises it back to its minimum of 50..99 (Cad.).
+TEST(Financas, EstadualComIngressoCaroEsvaziaOSetor) {
+    for (int competicao : {1, 3}) {
+        SCOPED_TRACE(competicao);
+        Mundo m;
+        m.jogo.estado.rodadaliga = m.jogo.estado.rodadaestadual = 2;
+        m.jogo.estado.turnoliga = 1;
+        time_& casa = m.jogo.times[0];
+        casa.humano = 1;
+        casa.precos[2] = PRECOS_PADRAO[1].setor[2] + 10;  // each extra $ takes 12 % of the crowd
+        for (int k = 0; k < 50; ++k) {
+            const Setores a = publico(m.jogo, 0, 1, competicao);
+            if (competicao == 3) {
+                EXPECT_EQ(a[2], 0);
+            } else {
+                EXPECT_GE(a[2], 50);
+                EXPECT_LE(a[2], 99);
+            }
+        }
+    }
 }
 
 TEST(Financas, ContabilizaSalariosRendaEJuros) {

@@ -15,7 +15,7 @@
 #include "gestao/escolhas.h"
 #include "gestao/temporada.h"
 #include "mundonovojogo.h"
-#include "temporadasorteada.h"
+#include "temporadasciclo.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;
@@ -221,8 +221,8 @@ namespace {
 
 const fs::path PASTA = QUINTARO_PASTA_JOGO;
 
-// Brazil in divisions of 10 with state championships and every cup, three seasons played
-// with drawn scores and a few days of the fourth; the league place of every first-division
+// Brazil in divisions of 10 with state championships and every cup, three seasons and a few
+// days of the fourth through the match-day cycle; the league place of every first-division
 // club is compared with the standings after each league day of the first season.
 struct MundoHistorico {
     std::unique_ptr<NovoJogo> novo;
@@ -243,11 +243,10 @@ struct MundoHistorico {
         if (escolhaporlistas(jogo)) aplicaregional(jogo);
         if (!escolhetime(jogo, novo->prep, 0, jogo.ligas[0].divisoes[0][0], "Humano").empty()) return;
         novo->inicializa();
-        TemporadaSorteada s(jogo);
+        TemporadasNoCiclo s(jogo);
         for (int dias = 0; s.temporadasencerradas < 3 && dias < 600; ++dias) {
-            const int codigo = jogo.estado.competicaoatual;
-            s.jogadia();
-            if (codigo != 1 || s.temporadasencerradas > 0) continue;
+            if (s.avancadia() != Etapa::posrodada || jogo.ciclo.codigojogado != LIGA || s.temporadasencerradas > 0)
+                continue;
             for (int c : clubesdivisao(jogo, 0, 1)) {
                 const std::vector<PosicaoRodada> serie = posicaoporrodada(jogo, c);
                 ++comparacoes;
@@ -258,7 +257,7 @@ struct MundoHistorico {
                     if (serie[k].numero != static_cast<int>(k) + 1) diferencas.push_back("numeração");
             }
         }
-        for (int dias = 0; dias < 20; ++dias) s.jogadia();
+        for (int dias = 0; dias < 20; ++dias) s.avancadia();
     }
 };
 
@@ -272,8 +271,8 @@ MundoHistorico& mundohistorico() {
 TEST(HistoricoTemporadas, PosicaoPorRodadaIgualAClassificacao) {
     if (!fs::is_directory(PASTA / "teams")) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA;
     const MundoHistorico& m = mundohistorico();
-    // Every round but the last, whose day also closes the season.
-    EXPECT_GE(m.comparacoes, 10 * 17);
+    // Every round of the season, ten clubs in two turns of nine.
+    EXPECT_EQ(m.comparacoes, 10 * 18);
     EXPECT_TRUE(m.diferencas.empty()) << m.diferencas.front();
 }
 

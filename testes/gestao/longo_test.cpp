@@ -10,7 +10,7 @@
 #include "carreirainvariantes.h"
 #include "mercadoinvariantes.h"
 #include "mundonovojogo.h"
-#include "temporadasorteada.h"
+#include "temporadasciclo.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;
@@ -86,6 +86,7 @@ void dezTemporadas(int formato) {
 
     int temporadas = 0, dias = 0;
     int campeoes[10] = {};
+    int divisoesjogadas = 0, estaduaisjogados = 0;  // on the season's last day
     VigiaMercado mercado;
     std::map<int, int> comvendas;  // seasons with sales, by country
     mercado.comeca(jogo);
@@ -98,6 +99,9 @@ void dezTemporadas(int formato) {
                                                         << jogo.estado.diaatual;
         if (jogo.ciclo.etapa == Etapa::posrodada) {
             ++dias;
+            divisoesjogadas = estaduaisjogados = 0;
+            for (const liga_& l : jogo.ligas) divisoesjogadas += l.numdivisoes;
+            for (const estadual_& k : jogo.estaduais) estaduaisjogados += k.ativo && k.numgrupos >= 1;
             ASSERT_NO_FATAL_FAILURE(livro.confere(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                          << jogo.estado.diaatual;
             ASSERT_NO_FATAL_FAILURE(verificacontratos(jogo)) << "temporada " << jogo.estado.temporada << " dia "
@@ -109,11 +113,21 @@ void dezTemporadas(int formato) {
                                                             << jogo.estado.diaatual;
         } else if (jogo.ciclo.etapa == Etapa::fimtemporada) {
             const int s = jogo.estado.temporada - 1;
+            int natemporada[10] = {};
             for (const campeao_& k : jogo.campeoes)
-                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++campeoes[k.tipo];
+                if (k.temporada == s && k.lugar == 1 && k.tipo >= 1 && k.tipo <= 9) ++natemporada[k.tipo];
+            for (int t = 1; t <= 9; ++t) campeoes[t] += natemporada[t];
+            // Every division played and every state championship crowns its champion.
+            EXPECT_EQ(natemporada[1], divisoesjogadas) << "temporada " << s;
+            EXPECT_EQ(natemporada[3], estaduaisjogados) << "temporada " << s;
+            EXPECT_GT(estaduaisjogados, 0);
             ++temporadas;
-            // Players are sold every season, and in every country played nearly every season
-            // (a small league may miss one; the short 10-club leagues have few market days).
+            // Players are sold every season. A country may go a season without a sale: the
+            // computer market draws a league's country, but its seller is the first club from
+            // that country's first club onward with a squad of 24 and 12 available (a club of a
+            // country further down the table when none of its own has one) or else any club
+            // drawn, and a search for a buyer may find none; the 10-club format gives the
+            // market 18 league days against 38.
             EXPECT_FALSE(mercado.paisesnatemporada.empty()) << "temporada " << jogo.estado.temporada - 1;
             for (const liga_& l : jogo.ligas) comvendas[l.pais] += mercado.paisesnatemporada.count(l.pais) > 0;
             mercado.novatemporada(jogo);
@@ -123,11 +137,7 @@ void dezTemporadas(int formato) {
     EXPECT_EQ(temporadas, 10);
     for (const liga_& l : jogo.ligas) EXPECT_GE(comvendas[l.pais], formato == 2 ? 8 : 6) << "país " << l.pais;
     EXPECT_EQ(jogo.estado.temporada, 11);
-    int divisoes = 0;
-    for (const liga_& l : jogo.ligas) divisoes += l.numdivisoes;
-    EXPECT_GE(campeoes[1], 10 * divisoes - 10);  // Brazil's regional 4th may miss a season
     EXPECT_EQ(campeoes[2], 10 * static_cast<int>(jogo.ligas.size()));
-    EXPECT_GE(campeoes[3], 10);
     EXPECT_EQ(campeoes[4], 2 * 9);  // both continents from the second season on
     EXPECT_EQ(campeoes[5], 9);
     EXPECT_EQ(campeoes[6], 2 * 9);

@@ -140,27 +140,29 @@ TEST(FimDeTemporada, SemNovatosOsUltimosFicam) {
 
 TEST(FimDeTemporada, NovatoSemTecnicoHerdaODeUmClubeSemDivisao) {
     Jogo jogo = novojogo(FORMATO_20);
+    // First in club order, ahead of the clubs the league relegates.
+    const int doador = novoclube(jogo, PAIS_ARGENTINA, 1, 0, true);
     const int liga = novaliga(jogo, PAIS_BRASIL, 20, 20, true);
-    const int doador = novoclube(jogo, PAIS_ARGENTINA, 1, 0, true);  // first club outside the divisions
     const int a = novoclube(jogo, PAIS_BRASIL, 9, 0, false);
     const int b = novoclube(jogo, PAIS_BRASIL, 8, 0, true);
     jogo.estado.numtimesligas = static_cast<int>(jogo.times.size());
     // A computer coach whose club names another coach is out of work.
     tecnico_ perdido = registrozerado<tecnico_>();
-    perdido.time = 0;
+    perdido.time = jogo.ligas[liga].divisoes[0][5];
     perdido.empregado = 1;
     jogo.tecnicos.push_back(perdido);
     const int tecnicodoador = jogo.times[doador].tecnico;
     promoverebaixa(jogo, liga);
     EXPECT_EQ(jogo.times[a].divisao, 1);
     EXPECT_EQ(jogo.times[b].divisao, 1);
-    // The relegated 19th of the table comes first in club order among clubs without a division.
-    const int primeirosem = std::min({doador, jogo.ligas[liga].ordemfinal[0][18], jogo.ligas[liga].ordemfinal[0][19]});
+    // The coach of the first club without a division, not those of the relegated clubs after it.
     const int tecnico = jogo.times[a].tecnico;
     ASSERT_GE(tecnico, 0);
+    EXPECT_EQ(tecnico, tecnicodoador);
     EXPECT_EQ(jogo.tecnicos[tecnico].time, a);
-    EXPECT_EQ(jogo.times[primeirosem].tecnico, -1);
-    if (primeirosem == doador) EXPECT_EQ(tecnico, tecnicodoador);
+    EXPECT_EQ(jogo.times[doador].tecnico, -1);
+    for (int r : {jogo.ligas[liga].ordemfinal[0][18], jogo.ligas[liga].ordemfinal[0][19]})
+        EXPECT_GE(jogo.times[r].tecnico, 0) << "rebaixado " << r;
     EXPECT_EQ(jogo.tecnicos.back().time, -1);
     EXPECT_EQ(jogo.tecnicos.back().empregado, 0);
     for (size_t t = 0; t < jogo.tecnicos.size(); ++t)

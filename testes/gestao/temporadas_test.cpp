@@ -1,10 +1,10 @@
-// Several whole seasons on the default world, with drawn scores in place of matches.
+// Several whole seasons on the default world through the match-day cycle.
 #include <gtest/gtest.h>
 
 
 #include "gestao/escolhas.h"
 #include "mundonovojogo.h"
-#include "temporadasorteada.h"
+#include "temporadasciclo.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;
@@ -14,7 +14,7 @@ namespace {
 const fs::path PASTA = QUINTARO_PASTA_JOGO;
 }
 
-TEST(TemporadasSorteadas, VariasTemporadasComTodasAsCompeticoes) {
+TEST(TemporadasNoCiclo, VariasTemporadasComTodasAsCompeticoes) {
     if (!fs::is_directory(PASTA / "teams")) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA;
     struct Caso {
         const char* nome;
@@ -40,11 +40,11 @@ TEST(TemporadasSorteadas, VariasTemporadasComTodasAsCompeticoes) {
         if (escolhaporlistas(jogo)) aplicaregional(jogo);
         ASSERT_EQ(escolhetime(jogo, novo.prep, 0, jogo.ligas[0].divisoes[0][0], "Humano"), "");
         novo.inicializa();
-        TemporadaSorteada s(jogo);
+        TemporadasNoCiclo s(jogo);
         int dias = 0;
         while (s.temporadasencerradas < c.temporadas && dias < 200 * c.temporadas) {
             const int temporada = jogo.estado.temporada;
-            s.jogadia();
+            s.avancadia();
             ++dias;
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "temporada " << temporada << " dia " << jogo.estado.diaatual;
             if (HasFatalFailure()) return;

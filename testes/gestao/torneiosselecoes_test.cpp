@@ -9,7 +9,7 @@
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
 #include "mundonovojogo.h"
-#include "temporadasorteada.h"
+#include "temporadasciclo.h"
 
 using namespace quintaro;
 using namespace quintaro::teste;

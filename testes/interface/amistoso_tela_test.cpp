@@ -54,7 +54,8 @@ TEST(TelaAmistoso, MarcaOAmistosoQueOCicloJoga) {
     EXPECT_EQ(tela.datas()->count(), datas - 1);
     EXPECT_FALSE(tela.adversarios()->isEnabled());
     EXPECT_FALSE(tela.botaomarcar()->isEnabled());
-    EXPECT_EQ(jogo.times[0].caixa, paramoeda(int64_t{3000000} - cotaamistoso(jogo, 0, 4, true)));
+    // The fee at home against a first-division club of the same country: $150 000.
+    EXPECT_EQ(jogo.times[0].caixa, paramoeda(int64_t{3000000 - 150000}));
 
     // Another club's screen: the opponent is engaged that day.
     TelaAmistoso outra(jogo, 2, false);

@@ -95,13 +95,15 @@ struct Mundo {
 
 Mundo* mundo() {
     static Mundo* m = fs::is_directory(PASTA / "teams") ? new Mundo : nullptr;
-    return m && m->pronto ? m : nullptr;
+    return m;
 }
 
-#define MUNDO_OU_PULA()                                                        \
-    Mundo* m = mundo();                                                        \
-    if (!m) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA.string();  \
-    Jogo& jogo = m->jogo();                                                    \
+// Only a missing world skips; seasons that did not play through are a failure.
+#define MUNDO_OU_PULA()                                                          \
+    Mundo* m = mundo();                                                          \
+    if (!m) GTEST_SKIP() << "mundo padrão não gerado em " << PASTA.string();    \
+    ASSERT_TRUE(m->pronto) << "as três temporadas e os dias da quarta não foram jogados"; \
+    Jogo& jogo = m->jogo();                                                      \
     ASSERT_GE(m->humano(), 0);
 
 QStringList cabecalhos(const QTableWidget* g) {

@@ -47,7 +47,6 @@ TEST(Recursos, SemPastaDeSonsTudoSegueEmSilencio) {
 
 TEST(TelaInicio, MenuHoverECliques) {
     TelaInicio t;
-    t.habilita(TelaInicio::Editor, false);
     t.show();
     QSignalSpy novo(&t, &TelaInicio::novoJogo);
     QSignalSpy editor(&t, &TelaInicio::editor);
@@ -57,10 +56,10 @@ TEST(TelaInicio, MenuHoverECliques) {
     // The picture's rectangle does the same as the label.
     QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(60, 160));
     EXPECT_EQ(novo.count(), 2);
-    // A disabled entry does nothing.
-    t.aciona(TelaInicio::Editor);
-    QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(60, 240));
-    EXPECT_EQ(editor.count(), 0);
+    // The editor's rectangle opens the editor, and nothing else.
+    QTest::mouseClick(&t, Qt::LeftButton, {}, TelaInicio::area(TelaInicio::Editor).center());
+    EXPECT_EQ(editor.count(), 1);
+    EXPECT_EQ(novo.count(), 2);
     // Hovering shows the entry in italics.
     QEnterEvent entra(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(r, &entra);

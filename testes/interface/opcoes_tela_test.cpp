@@ -221,29 +221,46 @@ TEST(TelaOpcoes, CoresDaListaRepintamOElenco) {
     EXPECT_EQ(fundodogoleiro(), semcores);
 }
 
-// A missing sound file or no audio device changes nothing: every alias can be asked for, the
-// switch alone decides whether a sound is started.
-TEST(Som, ArquivoOuDispositivoAusenteNaoMudaNada) {
+// Each alias opens its own file when that file is there; an alias whose file is missing, or a
+// missing audio device, changes nothing: the request goes by silently, and the switch alone
+// decides whether sounds are started.
+TEST(Som, CadaApelidoComSeuArquivoEOInterruptor) {
     PastaTemporaria pasta;
-    const std::filesystem::path origem = std::filesystem::path(QUINTARO_PASTA_JOGO) / "sons" / "gol1.wav";
-    if (std::filesystem::exists(origem)) std::filesystem::copy_file(origem, pasta.caminho() / "sons" / "gol1.wav");
+    struct Caso {
+        const char* apelido;
+        const char* arquivo;
+        bool presente;
+    } casos[] = {
+        {"gol", "gol1.wav", true},           {"goladv", "goladv.wav", false},
+        {"fimjogo", "fimjogo.wav", true},    {"penalty", "penalty.wav", false},
+        {"contusao", "contusao.wav", true},  {"intervalo", "intervalo.wav", false},
+        {"expulsao", "expulsao.wav", true},
+    };
+    for (const Caso& c : casos)
+        if (c.presente) std::ofstream(pasta.caminho() / "sons" / c.arquivo, std::ios::binary) << "RIFF";
+    // A file named after the alias is not the goal sound's file.
+    std::ofstream(pasta.caminho() / "sons" / "goladv1.wav", std::ios::binary) << "RIFF";
     Recursos& r = Recursos::instancia();
     r.carrega(QString::fromStdString(pasta.caminho().string()));
-    EXPECT_FALSE(r.temsom("goladv"));
+    for (const Caso& c : casos) EXPECT_EQ(r.temsom(c.apelido), c.presente) << c.apelido;
+
     QStringList tocados;
     r.defineaotocar([&](const QString& a) { tocados << a; });
     r.ligasom(true);
-    const QStringList aliases = {"gol", "goladv", "fimjogo", "penalty", "contusao", "intervalo", "expulsao"};
-    for (const QString& a : aliases) r.tocasom(a);
+    r.tocasom("goladv");  // its file is missing: harmless
+    r.tocasom("gol");
     r.tocasom("gol");  // again while it may still be playing
-    EXPECT_EQ(tocados.size(), 8);
-    // Off: the next request is silent.
+    EXPECT_EQ(tocados, QStringList({"goladv", "gol", "gol"}));
+    // Off in the options: the next request is silent; on again, it plays.
     Jogo jogo = mundo(pasta.caminho());
     jogo.estado.opsom = 1;
     TelaOpcoes t(jogo);
     t.marca(TelaOpcoes::SOM)->setChecked(false);
     r.tocasom("gol");
-    EXPECT_EQ(tocados.size(), 8);
+    EXPECT_EQ(tocados.size(), 3);
+    t.marca(TelaOpcoes::SOM)->setChecked(true);
+    r.tocasom("fimjogo");
+    EXPECT_EQ(tocados.size(), 4);
     r.defineaotocar({});
     r.ligasom(true);
     r.carrega(QString());
