@@ -168,7 +168,10 @@ std::vector<GrupoResultados> resultadosdodia(const Jogo& jogo) {
             g = grupos.end() - 1;
         }
         std::vector<Bloco>& b = blocos[static_cast<size_t>(g - grupos.begin())];
-        auto [ordem, cab] = cabecalhosumula(jogo, f);
+        // Plain names: clang 14 does not let a lambda capture a structured binding.
+        std::pair<int, std::string> cabecalho = cabecalhosumula(jogo, f);
+        const int ordem = cabecalho.first;
+        std::string& cab = cabecalho.second;
         auto bl = std::find_if(b.begin(), b.end(), [&](const Bloco& x) { return x.ordem == ordem; });
         if (bl == b.end()) {
             b.push_back({ordem, cab, {}});
