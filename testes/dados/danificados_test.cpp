@@ -153,6 +153,25 @@ std::vector<uint8_t> muta(std::vector<uint8_t> b, std::mt19937& g, const Semente
     return b;
 }
 
+// A new game on a small world (one league of 24 clubs, no tournaments), a few days played.
+std::vector<uint8_t> jogopequeno() {
+    MundoNovoJogo mundo;
+    NovoJogo novo(mundo.pasta);
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_INGLATERRA};
+    op.pais = PAIS_INGLATERRA;
+    op.formato = FORMATO_10;
+    op.continental1 = op.continental2 = false;
+    op.copamundo = op.eurocopa = op.copaamerica = false;
+    if (!montacampeonato(novo.jogo, novo.prep, op).empty()) return {};
+    Jogo& jogo = novo.jogo;
+    if (!escolhetime(jogo, novo.prep, 0, jogo.ligas[0].divisoes[0][0], "Humano").empty()) return {};
+    novo.inicializa();
+    entranojogo(jogo);
+    for (int dias = 0, passos = 0; dias < 3 && passos < 200; ++passos) dias += avancasemtela(jogo).etapa == Etapa::posrodada;
+    return imagemjogo(jogo);
+}
+
 } // namespace
 
 TEST(Danificados, ArquivosGuardadosDeAchadosAnteriores) {
@@ -186,6 +205,8 @@ TEST(Danificados, MutacoesDeArquivosBons) {
         gravaarquivo(fs::path(saida) / "jogosalvo.s10", sementes.jogo);
         gravaarquivo(fs::path(saida) / "clube.q10", sementes.clube);
         gravaarquivo(fs::path(saida) / "selecao.s10", sementes.selecao);
+        // For the fuzz target's playing mode: a small real game, three days in.
+        gravaarquivo(fs::path(saida) / "jogosalvo-pequeno.s10", jogopequeno());
     }
     ASSERT_TRUE(provaleitor(Leitor::jogosalvo, sementes.jogo.data(), sementes.jogo.size(), pasta));
     struct Caso {
