@@ -91,6 +91,7 @@ const CampoGuardado CAMPOS[] = {
     CAMPO(TIMES, time_, precos, 0, PRECO),
     CAMPO(TIMES, time_, capacidades, 0, LUGARES),
     CAMPO(TIMES, time_, moralelenco, -10, 10),
+    CAMPO(TIMES, time_, estado, -NIVEL, NIVEL),  // a national team's coach code adds to it
     // Levels and divisions are compared by difference and stepped by one.
     CAMPO(TIMES, time_, nivel, -NIVEL, NIVEL),
     CAMPO(TIMES, time_, divisao, -NIVEL, NIVEL),
@@ -153,7 +154,10 @@ const CampoGuardado CAMPOS[] = {
 #define DATA(tab, T, campo) DataGuardada { #T "." #campo, tab, offsetof(T, campo) }
 
 // Indices into the players, clubs, coaches and match sheets; -1 is none everywhere
-// (games begun before some slots were cleared hold 0 there, a good index too).
+// (games begun before some slots were cleared hold 0 there, a good index too). The
+// coach of a place or a title is no index: a national team's own coach is kept as
+// 50000 plus its number. Nor is an event's match sheet: between the season's end and
+// the next season the sheets are gone and the events still name them.
 const IndiceGuardado INDICES[] = {
     INDICE(ESTADO, estadojogo_, timeatual, TIMES),
     INDICE(ESTADO, estadojogo_, tecnicoatual, TECNICOS),
@@ -189,11 +193,8 @@ const IndiceGuardado INDICES[] = {
     INDICE(PARTIDAS, partida_, visitante, TIMES),
     INDICE(HISTORICOEVENTOS, evento_, time, TIMES),
     INDICE(HISTORICOEVENTOS, evento_, jogador, JOGADORES),
-    INDICE(HISTORICOEVENTOS, evento_, jogo, SUMULAS),
     INDICE(COLOCACOES, colocacao_, time, TIMES),
-    INDICE(COLOCACOES, colocacao_, tecnico, TECNICOS),
     INDICE(CAMPEOES, campeao_, time, TIMES),
-    INDICE(CAMPEOES, campeao_, tecnico, TECNICOS),
     INDICE(HISTORICOARTILHEIROS, historicoartilheiro_, time, TIMES),
     INDICE(HISTORICOARTILHEIROS, historicoartilheiro_, jogador, JOGADORES),
     INDICE(HISTORICOTIMES, historicotime_, time, TIMES),
