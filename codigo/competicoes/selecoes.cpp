@@ -376,6 +376,13 @@ void convocaselecao(Jogo& jogo, int pais, int time) {
     recontaelenco(jogo, time);
 }
 
+namespace {
+// A called-up player goes back to the club he came from; with no such club he is left without one.
+void voltaaoclube(Jogo& jogo, int jogador, int origem) {
+    if (!mudaclube(jogo, jogador, origem)) mudaclube(jogo, jogador, -1);
+}
+} // namespace
+
 bool convocajogador(Jogo& jogo, int time, int jogador) {
     if (!valido(jogo, time) || jogador <= 0 || jogador >= static_cast<int>(jogo.jogadores.size())) return false;
     jogador_& p = jogo.jogadores[static_cast<size_t>(jogador)];
@@ -383,6 +390,7 @@ bool convocajogador(Jogo& jogo, int time, int jogador) {
         return false;
     int goleiros = 0, linha = 0;
     for (const convocado_& c : jogo.convocados) {
+        if (c.jogador <= 0 || c.jogador >= static_cast<int>(jogo.jogadores.size())) continue;
         const jogador_& q = jogo.jogadores[static_cast<size_t>(c.jogador)];
         if (q.time != time) continue;
         (q.posicao == GOLEIRO ? goleiros : linha) += 1;
@@ -400,9 +408,10 @@ bool convocajogador(Jogo& jogo, int time, int jogador) {
 bool dispensajogador(Jogo& jogo, int jogador) {
     for (auto it = jogo.convocados.begin(); it != jogo.convocados.end(); ++it) {
         if (it->jogador != jogador) continue;
+        if (jogador <= 0 || jogador >= static_cast<int>(jogo.jogadores.size())) return false;
         jogador_& p = jogo.jogadores[static_cast<size_t>(jogador)];
         const int selecao = p.time;
-        mudaclube(jogo, jogador, it->timeorigem);
+        voltaaoclube(jogo, jogador, it->timeorigem);
         jogo.convocados.erase(it);
         if (valido(jogo, p.time)) recontaelenco(jogo, p.time);
         if (valido(jogo, selecao)) recontaelenco(jogo, selecao);
@@ -468,9 +477,9 @@ void devolveconvocados(Jogo& jogo) {
         if (c.jogador <= 0 || c.jogador >= static_cast<int>(jogo.jogadores.size())) continue;
         jogador_& p = jogo.jogadores[static_cast<size_t>(c.jogador)];
         clubes.push_back(p.time);
-        mudaclube(jogo, c.jogador, c.timeorigem);
+        voltaaoclube(jogo, c.jogador, c.timeorigem);
         p.escalado = 0;
-        clubes.push_back(c.timeorigem);
+        clubes.push_back(p.time);
     }
     jogo.convocados.clear();
     std::sort(clubes.begin(), clubes.end());

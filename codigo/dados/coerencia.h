@@ -25,6 +25,29 @@ struct CampoGuardado {
 
 std::span<const CampoGuardado> camposguardados();
 
+// An index kept in the state block (`tabela` = -1) or in every record of a saved
+// table: `quantos` int32 values from `deslocamento` on point into saved table
+// `alvo` (players 0, clubs 1, coaches 3, match sheets 10), or are -1 for none.
+struct IndiceGuardado {
+    const char* nome;
+    int tabela;
+    size_t deslocamento;
+    int quantos;
+    int alvo;
+};
+std::span<const IndiceGuardado> indicesguardados();
+
+// A date (a double day count) kept in every record of a saved table.
+struct DataGuardada {
+    const char* nome;
+    int tabela;
+    size_t deslocamento;
+};
+std::span<const DataGuardada> datasguardadas();
+// A date the calendar can take apart and a rule can count whole days from:
+// finite, from year 1 to year 9999.
+bool datavalida(double d);
+
 // Bytes and record count of saved table `tabela` (0..33) of a game.
 struct VistaTabela {
     uint8_t* dados;
@@ -37,5 +60,8 @@ VistaTabela vistatabela(Jogo& jogo, int tabela);
 bool blococoerente(const estadojogo_& estado);
 // True when every index and every guarded value of the game is in range.
 bool coerente(const Jogo& jogo);
+// The name of the first table or value out of range, null when the game is whole
+// (for the tools and tests that tell why a file was refused).
+const char* incoerencia(const Jogo& jogo);
 
 } // namespace quintaro

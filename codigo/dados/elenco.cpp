@@ -53,10 +53,13 @@ std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube) {
     return {v.begin(), v.end()};
 }
 
-void mudaclube(Jogo& jogo, int jogador, int clube) {
-    if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo.jogadores.size()) return;
+bool mudaclube(Jogo& jogo, int jogador, int clube) {
+    if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo.jogadores.size()) return false;
+    // A club number that names no club (a damaged record) would leave the player
+    // where no save can take him.
+    if (clube != -1 && !clubevalido(jogo, clube)) return false;
     jogador_& j = jogo.jogadores[static_cast<size_t>(jogador)];
-    if (j.time == clube) return;
+    if (j.time == clube) return true;
     if (indicevalido(jogo)) {
         IndiceElencos& x = jogo.elencos;
         if (clubevalido(jogo, j.time)) {
@@ -68,6 +71,7 @@ void mudaclube(Jogo& jogo, int jogador, int clube) {
         if (!clubevalido(jogo, clube)) x.saidos.push_back(jogador);
     }
     j.time = clube;
+    return true;
 }
 
 int acrescentajogador(Jogo& jogo, const jogador_& novo) {

@@ -20,8 +20,9 @@ std::span<const int32_t> elencode(const Jogo& jogo, int clube);
 // The same as a list of its own, for a walk that may move players (sell, retire, release).
 std::vector<int32_t> copiaelenco(const Jogo& jogo, int clube);
 // Moves player `jogador` to club `clube` (-1 for none) in the table and in the index.
-// Rules move players through the market's primitives, which come here.
-void mudaclube(Jogo& jogo, int jogador, int clube);
+// Rules move players through the market's primitives, which come here. False, and
+// nothing moved, for a player or a club that does not exist.
+bool mudaclube(Jogo& jogo, int jogador, int clube);
 // Appends a player to the table and to his club's squad; returns his index.
 int acrescentajogador(Jogo& jogo, const jogador_& novo);
 // Clears every player's line-up marks (`escalado`, `posescalacao`): those of the players with

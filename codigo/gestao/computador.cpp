@@ -136,7 +136,7 @@ bool propostaemprestimo(Jogo& jogo, int c) {
             const int forca = jog(jogo, jogador).forca;
             if ((l.numdivisoes > 2 && forca <= 20) || (l.numdivisoes > 3 && forca <= 15)) alvo = 3;
         } else if (jogo.aleatorio(3) < 2) {
-            alvo += 1;
+            alvo = std::min(alvo, 4) + 1;  // past the fourth there is nothing to aim at
         }
     }
     if (alvo < 1 || alvo > l.numdivisoes || alvo > 4) return false;

@@ -39,7 +39,8 @@ int diasateproximojogo(const Jogo& jogo, int clube) {
         if ((p.mandante == clube || p.visitante == clube) && !p.jogado && p.data > jogo.dataatual &&
             (proxima == 0 || p.data < proxima))
             proxima = p.data;
-    return proxima > 0 ? static_cast<int>(proxima - jogo.dataatual) : 150;
+    // Far dates are as good as none: the count must stay a whole number of days.
+    return proxima > 0 ? static_cast<int>(std::min(proxima - jogo.dataatual, 100'000.0)) : 150;
 }
 
 // Every contract that would run out before the club is next seen, or within three weeks,

@@ -350,7 +350,7 @@ std::array<int32_t, 4> publicojogo(Jogo& jogo, int h, int v) {
         for (int s = 0; s < 4; ++s) a[s] = static_cast<int32_t>(arredonda(cota() / 100.0 * casa.capacidades[s]));
     };
     todos([&] { return mesmopais ? r(20) + 0.2 * casa.conftorcida : r(20) + 30.0; });
-    if (casa.nivel - fora.nivel > 3) todos([&] { return mesmopais ? r(10) + 10.0 : r(20) + 10.0; });
+    if (int64_t{casa.nivel} - fora.nivel > 3) todos([&] { return mesmopais ? r(10) + 10.0 : r(20) + 10.0; });
     if (casa.divisao == 1 && fora.divisao > 1) todos([&] { return mesmopais ? r(10) + 5.0 : r(15) + 5.0; });
     if (fora.nivel > 16) {
         if (casa.nivel <= 12) todos([&] { return mesmopais ? r(20) + 50.0 : r(35) + 70.0; });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -368,4 +369,43 @@ TEST(Selecoes, ConvocacaoPegaOsMelhoresPorPosicaoEDevolveAosClubes) {
     EXPECT_TRUE(dispensajogador(jogo, goleiros[0]));
     EXPECT_EQ(jogo.jogadores[static_cast<size_t>(goleiros[0])].time, 0);
     EXPECT_TRUE(convocajogador(jogo, selecao, goleiros[3]));
+}
+
+// Call-up records that name no club of origin, or no player (a damaged game in memory):
+// the tournament's end leaves such a player without a club, never at a club that does not
+// exist, and the call-up screen's "Convocar" and "Dispensar" pass over the bad rows.
+TEST(Selecoes, ConvocadosComClubeOuJogadorInexistenteNaoLevamANenhumClube) {
+    Jogo jogo = mundocopa(6);
+    const int pais = codigodopais("Nova Zelândia");
+    const int selecao = selecaodopais(jogo, pais);
+    const int n = static_cast<int>(jogo.times.size());
+    jogador_ j = registrozerado<jogador_>();
+    j.nacionalidade = pais;
+    j.time = 1;
+    jogo.jogadores.push_back(j);
+    const int chamado = static_cast<int>(jogo.jogadores.size()) - 1;
+    jogo.jogadores.push_back(j);
+    const int outro = static_cast<int>(jogo.jogadores.size()) - 1;
+    ASSERT_TRUE(convocajogador(jogo, selecao, chamado));
+
+    struct Caso {
+        const char* nome;
+        int32_t origem;
+    };
+    for (const Caso& c : {Caso{"o número de clubes", n}, Caso{"INT32_MAX", INT32_MAX}, Caso{"-5", -5}}) {
+        SCOPED_TRACE(c.nome);
+        jogo.convocados = {{chamado, c.origem}, {static_cast<int32_t>(jogo.jogadores.size()) + 7, 1}, {-3, 2}};
+        mudaclube(jogo, chamado, selecao);
+        EXPECT_TRUE(convocajogador(jogo, selecao, outro));  // the rows naming no player are passed over
+        EXPECT_TRUE(dispensajogador(jogo, outro));
+        devolveconvocados(jogo);
+        EXPECT_EQ(jogo.jogadores[static_cast<size_t>(chamado)].time, -1);
+        EXPECT_TRUE(jogo.convocados.empty());
+        EXPECT_TRUE(elencosconferem(jogo));
+    }
+    EXPECT_FALSE(mudaclube(jogo, chamado, n));
+    EXPECT_FALSE(mudaclube(jogo, chamado, -2));
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(chamado)].time, -1);
+    EXPECT_TRUE(mudaclube(jogo, chamado, 1));
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(chamado)].time, 1);
 }

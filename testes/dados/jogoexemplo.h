@@ -2,6 +2,7 @@
 // A small saved-game world for tests: something recognisable in every saved
 // table and every byte of every record set, filler included.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +63,49 @@ inline void trazparafaixas(Jogo& j) {
         const VistaTabela t = vistatabela(j, c.tabela);
         for (size_t r = 0; r < t.registros; ++r) ajusta(t.dados + r * t.tamanho);
     }
+}
+
+// Indices filled from a seed point into their tables (or are -1), dates and marks are
+// finite and sane, keeping the values that are already good.
+inline void trazindicesparafaixas(Jogo& j) {
+    auto registros = [&](int tabela, auto&& f) {
+        if (tabela < 0) return f(reinterpret_cast<uint8_t*>(&j.estado));
+        const VistaTabela t = vistatabela(j, tabela);
+        for (size_t r = 0; r < t.registros; ++r) f(t.dados + r * t.tamanho);
+    };
+    for (const IndiceGuardado& c : indicesguardados()) {
+        const int64_t n = static_cast<int64_t>(vistatabela(j, c.alvo).registros) + 1;  // -1 .. registros-1
+        registros(c.tabela, [&](uint8_t* r) {
+            for (int k = 0; k < c.quantos; ++k) {
+                int32_t v;
+                std::memcpy(&v, r + c.deslocamento + static_cast<size_t>(k) * 4, 4);
+                if (v >= -1 && v < n - 1) continue;
+                v = static_cast<int32_t>((int64_t{v} % n + n) % n - 1);
+                std::memcpy(r + c.deslocamento + static_cast<size_t>(k) * 4, &v, 4);
+            }
+        });
+    }
+    for (const DataGuardada& c : datasguardadas())
+        registros(c.tabela, [&](uint8_t* r) {
+            double d;
+            std::memcpy(&d, r + c.deslocamento, sizeof d);
+            if (datavalida(d)) return;
+            uint32_t bits;
+            std::memcpy(&bits, r + c.deslocamento, 4);
+            d = 40179.0 + bits % 1000;  // 2010 onwards
+            std::memcpy(r + c.deslocamento, &d, sizeof d);
+        });
+    auto nota = [](float& x) {
+        uint32_t bits;
+        std::memcpy(&bits, &x, 4);
+        if (!std::isfinite(x) || x < -1000.0f || x > 1000.0f) x = static_cast<float>(bits % 100) / 10.0f;
+    };
+    for (jogador_& p : j.jogadores) nota(p.evolucao);
+    for (notajogo_& n : j.notasjogo) nota(n.nota);
+    for (notasubst_& n : j.notassubst) nota(n.nota);
+    for (convocado_& c : j.convocados)
+        if (c.jogador <= 0 || static_cast<size_t>(c.jogador) >= j.jogadores.size())
+            c.jogador = 1 + static_cast<int32_t>(static_cast<uint32_t>(c.jogador) % (j.jogadores.size() - 1));
 }
 
 constexpr int CLUBES = 8, SELECOES = 2, TIMES = CLUBES + SELECOES, TECNICOS = 9;
@@ -158,6 +202,7 @@ inline Jogo jogoexemplo(const std::filesystem::path& pasta, int linhas = 5, uint
     enche(j.historicotecnicos, n, semente + 33);
     enche(j.escalacoessalvas, 2, semente + 34);
     trazparafaixas(j);
+    trazindicesparafaixas(j);
     return j;
 }
 
