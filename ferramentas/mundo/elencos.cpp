@@ -104,12 +104,9 @@ int pesoidade(int a, bool goleiro) {
     return 0;
 }
 
-// Starters are at least 20: the file's starting eleven is the club's best side, not its youths.
-// The reserves, about half of a squad, carry the youths twice as often, so the squad as a whole
-// keeps the pyramid.
-int idade(bool titular, Papel p, Sorteio& s) {
-    const bool goleiro = p == GOL;
-    const int menor = titular ? 20 : 17;
+// An age of the pyramid from `menor` on. Below 20 the weights count twice: only the reserves,
+// about half of a squad, may be that young, so the squad as a whole keeps the pyramid.
+int idadedesde(int menor, bool goleiro, Sorteio& s) {
     auto peso = [&](int a) { return pesoidade(a, goleiro) * (a < 20 ? 2 : 1); };
     int total = 0;
     for (int a = menor; a <= 41; ++a) total += peso(a);
@@ -120,6 +117,9 @@ int idade(bool titular, Papel p, Sorteio& s) {
     }
     return 27;
 }
+
+// Starters are at least 20: the file's starting eleven is the club's best side, not its youths.
+int idade(bool titular, Papel p, Sorteio& s) { return idadedesde(titular ? 20 : 17, p == GOL, s); }
 
 int lado(Papel p, Sorteio& s) {
     if (p == LAT_D) return 0;
@@ -170,7 +170,7 @@ void marcaestrelas(std::vector<JogadorGerado>& e, int quantas, Sorteio& s) {
     for (int k = 0; k < quantas && k < static_cast<int>(candidatos.size()); ++k) {
         JogadorGerado& j = e[candidatos[static_cast<size_t>(k)]];
         j.estrela = true;
-        if (j.idade < 21) j.idade = 21 + s.ate(6);
+        if (j.idade < 21) j.idade = idadedesde(21, j.posicao == GOLEIRO, s);
     }
 }
 
@@ -294,7 +294,7 @@ std::vector<JogadorGerado> elencoclube(const Definicoes& d, const Pais& p, int n
         if (!origem || e[i].nacionalidade != p.codigo) continue;
         e[i].nacionalidade = origem->codigo;
         e[i].nome = nomeunico(d.lingua(origem->lingua), lingua2(d, *origem), origem->mistura, s, 20, usados);
-        if (e[i].idade < 20) e[i].idade = 20 + s.ate(8);
+        if (e[i].idade < 20) e[i].idade = idadedesde(20, false, s);
     }
     marcaestrelas(e, estrelasclube(nivel, s), s);
     return e;
