@@ -36,6 +36,7 @@ struct Opcoes {
     bool jogar = false;                // play until the season's league days are over
     std::optional<int> dias;           // play this many match days
     std::optional<int> temporadas;     // play this many complete seasons
+    bool balanco = false;              // with temporadas: only the balance of the world
     bool soma = false;                 // print the game's checksum at the end
     bool perfil = false;               // print matches per second and the phases' shares
 };
@@ -57,11 +58,11 @@ void uso() {
     std::fprintf(stderr,
                  "Uso: quintaro-sim [--pasta PASTA] [--semente N] --catalogo\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --carregar ARQUIVO [--jogar | --dias N | --temporadas N]\n"
-                 "                  [--soma] [--perfil] [--salvar ARQUIVO]\n"
+                 "                  [--soma] [--perfil] [--balanco] [--salvar ARQUIVO]\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --novo-jogo --ligas PAIS,... [--formato 20|10]\n"
                  "                  [--estaduais] [--sem-copa] [--sem-continentais] [--sem-selecoes] [--personalizado]\n"
                  "                  [--humanos N] [--times TIME,...] [--nomes NOME,...] [--jogar | --dias N | --temporadas N]\n"
-                 "                  [--soma]\n"
+                 "                  [--soma] [--perfil] [--balanco]\n"
                  "                  [--salvar ARQUIVO]\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --partida \"CLUBE A\" \"CLUBE B\"\n"
                  "  --pasta PASTA       pasta do jogo (com teams/, img/, sons/, sav/)\n"
@@ -74,6 +75,8 @@ void uso() {
                  "  --temporadas N      joga N temporadas completas (campeões, artilheiros, acesso e rebaixamento)\n"
                  "  --soma              mostra a soma de verificação do jogo ao fim (para repetição)\n"
                  "  --perfil            com --temporadas: partidas por segundo e parte de cada fase\n"
+                 "  --balanco           com --temporadas: só o equilíbrio do mundo, temporada a temporada (força da\n"
+                 "                      1ª divisão, idades, aposentadorias, campeões, receita contra salários)\n"
                  "  --novo-jogo         monta um jogo novo e mostra o resumo\n"
                  "  --ligas PAIS,...    ligas jogadas (nomes ou códigos de país)\n"
                  "  --formato 20|10     clubes por divisão (padrão 20)\n"
@@ -153,7 +156,7 @@ int jogar(const Opcoes& op) {
         resumo(jogo);
     }
     if (op.temporadas) {
-        const int n = cli::jogatemporadas(jogo, *op.temporadas, op.perfil);
+        const int n = cli::jogatemporadas(jogo, *op.temporadas, op.perfil, op.balanco);
         std::printf("Temporadas jogadas: %d\n", n);
     } else if (op.jogar || op.dias) {
         const int n = cli::jogadias(jogo, op.dias);
@@ -228,6 +231,7 @@ int main(int argc, char** argv) {
         else if (a == "--temporadas") op.temporadas = std::max(0, std::atoi(valor().c_str()));
         else if (a == "--soma") op.soma = true;
         else if (a == "--perfil") op.perfil = true;
+        else if (a == "--balanco") op.balanco = true;
         else if (a == "--novo-jogo") op.novojogo = true;
         else if (a == "--ligas") op.novo.ligas = lista(valor());
         else if (a == "--formato") op.novo.formato = std::atoi(valor().c_str());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/balanco.h"
 #include "cli/dinheiro.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
@@ -233,7 +234,7 @@ void imprimerankings(const Jogo& jogo) {
 
 } // namespace
 
-int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
+int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
     perfil::Medidor medidor;
     if (comperfil) perfil::ativo = &medidor;
     const std::clock_t cpuinicio = std::clock();
@@ -243,9 +244,11 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
     InicioMercado mercado;
     ContasHumanos contas;
     SelecoesHumanas selecoes;
+    Balanco balanco;
     entranojogo(jogo);
     // A game saved at a season's end goes on with the next season's start.
     if (jogo.ciclo.etapa == Etapa::fimtemporada) continuartemporada(jogo);
+    if (combalanco) balanco.inicio(jogo);
     MarcaCarreira carreira = marcacarreira(jogo);
     mercado.marca(jogo);
     auto inicio = std::chrono::steady_clock::now();
@@ -257,24 +260,35 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil) {
             // The season may end with this "Continuar >>": keep the divisions it started from.
             divisoes.assign(jogo.times.size(), 0);
             for (size_t c = 0; c < jogo.times.size(); ++c) divisoes[c] = jogo.times[c].divisao;
-            contas.observa(jogo);
-            selecoes.observa(jogo);
+            if (combalanco) balanco.observa(jogo);
+            else {
+                contas.observa(jogo);
+                selecoes.observa(jogo);
+            }
             continuar(jogo);
             continue;
         }
         const int temporada = jogo.estado.temporada - 1;
         const auto agora = std::chrono::steady_clock::now();
-        std::printf("== Temporada %d\n", 2009 + temporada);
-        imprimecampeoes(jogo, temporada);
-        selecoes.imprime(jogo, temporada);
-        imprimemudancas(jogo, divisoes);
-        imprimecarreira(jogo, carreira);
-        imprimemercado(jogo, mercado);
-        contas.imprime(jogo);
+        if (combalanco) {
+            balanco.fim(jogo, temporada);
+            balanco.inicio(jogo);
+        } else {
+            std::printf("== Temporada %d\n", 2009 + temporada);
+            imprimecampeoes(jogo, temporada);
+            selecoes.imprime(jogo, temporada);
+            imprimemudancas(jogo, divisoes);
+            imprimecarreira(jogo, carreira);
+            imprimemercado(jogo, mercado);
+            contas.imprime(jogo);
+        }
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());
         ++feitas;
-        if (feitas == n) imprimerankings(jogo);
+        if (feitas == n) {
+            if (combalanco) balanco.resumo(jogo);
+            else imprimerankings(jogo);
+        }
         if (feitas < n) {
             mercado.marca(jogo);
             continuartemporada(jogo);

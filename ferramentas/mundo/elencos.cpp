@@ -84,14 +84,42 @@ int posicaode(Papel p) {
     return MEIO_CAMPO;
 }
 
-// Ages 17..36: starters mostly in their prime, goalkeepers last longer.
-int idade(bool titular, Papel p, Sorteio& s) {
-    int a;
-    if (titular) a = 20 + (s.ate(8) + s.ate(7));          // 20..33, peak ~26
-    else a = 17 + (s.ate(9) + s.ate(9));                  // 17..33, peak ~25
-    if (p == GOL) a += s.ate(4);
-    return std::clamp(a, 17, 36);
+// Ages as the game's own turnover keeps them: every retiring veteran is replaced by a youth of
+// 17..20 (mostly 19 or 20) and nobody else leaves, so from 20 to 35 each age holds about as many
+// players as the next, and from 36 on only those the retirement draws spare remain (goalkeepers
+// retire later). A world born with this pyramid ages into the same pyramid, instead of one
+// bunched generation walking through the retirement table and its replacements echoing it.
+struct PiramideIdades {
+    int idade, linha, goleiro;  // weight in thousandths of a whole age group
+};
+const PiramideIdades PIRAMIDE[] = {
+    {17, 110, 110}, {18, 250, 250}, {19, 650, 650}, {36, 510, 710}, {37, 160, 430}, {38, 50, 260},
+    {39, 10, 135},  {40, 0, 70},    {41, 0, 20},
+};
+
+int pesoidade(int a, bool goleiro) {
+    if (a >= 20 && a <= 35) return 1000;
+    for (const PiramideIdades& p : PIRAMIDE)
+        if (p.idade == a) return goleiro ? p.goleiro : p.linha;
+    return 0;
 }
+
+// An age of the pyramid from `menor` on. Below 20 the weights count twice: only the reserves,
+// about half of a squad, may be that young, so the squad as a whole keeps the pyramid.
+int idadedesde(int menor, bool goleiro, Sorteio& s) {
+    auto peso = [&](int a) { return pesoidade(a, goleiro) * (a < 20 ? 2 : 1); };
+    int total = 0;
+    for (int a = menor; a <= 41; ++a) total += peso(a);
+    int x = s.ate(total);
+    for (int a = menor; a <= 41; ++a) {
+        if (x < peso(a)) return a;
+        x -= peso(a);
+    }
+    return 27;
+}
+
+// Starters are at least 20: the file's starting eleven is the club's best side, not its youths.
+int idade(bool titular, Papel p, Sorteio& s) { return idadedesde(titular ? 20 : 17, p == GOL, s); }
 
 int lado(Papel p, Sorteio& s) {
     if (p == LAT_D) return 0;
@@ -142,7 +170,7 @@ void marcaestrelas(std::vector<JogadorGerado>& e, int quantas, Sorteio& s) {
     for (int k = 0; k < quantas && k < static_cast<int>(candidatos.size()); ++k) {
         JogadorGerado& j = e[candidatos[static_cast<size_t>(k)]];
         j.estrela = true;
-        if (j.idade < 21) j.idade = 21 + s.ate(6);
+        if (j.idade < 21) j.idade = idadedesde(21, j.posicao == GOLEIRO, s);
     }
 }
 
@@ -266,7 +294,7 @@ std::vector<JogadorGerado> elencoclube(const Definicoes& d, const Pais& p, int n
         if (!origem || e[i].nacionalidade != p.codigo) continue;
         e[i].nacionalidade = origem->codigo;
         e[i].nome = nomeunico(d.lingua(origem->lingua), lingua2(d, *origem), origem->mistura, s, 20, usados);
-        if (e[i].idade < 20) e[i].idade = 20 + s.ate(8);
+        if (e[i].idade < 20) e[i].idade = idadedesde(20, false, s);
     }
     marcaestrelas(e, estrelasclube(nivel, s), s);
     return e;
@@ -281,7 +309,8 @@ std::vector<JogadorGerado> elencoselecao(const Definicoes& d, const Pais& p, Sor
     for (int k = 0; k < extras; ++k) reservas.push_back(EXTRAS[static_cast<size_t>(k) % EXTRAS.size()]);
     std::set<std::string> usados;
     std::vector<JogadorGerado> e = monta(d, p, TITULARES, reservas, s, usados);
-    for (JogadorGerado& j : e) j.idade = std::max(j.idade, 19);
+    // A national team calls up grown players; its veterans are few and none past 36.
+    for (JogadorGerado& j : e) j.idade = std::clamp(j.idade, 19, 36);
     const int n = p.selecao;
     marcaestrelas(e, n >= 22 ? 4 : n >= 19 ? 3 : n >= 15 ? 2 : n >= 11 ? 1 : 0, s);
     return e;

@@ -97,9 +97,18 @@ TEST_F(MundoPadrao, CadaPaisTemClubesJogaveisBastantes) {
 
 TEST_F(MundoPadrao, EstadosBrasileirosEGrupos) {
     int porestado[27] = {};
+    std::vector<int> niveis[27];
     for (const auto* e : brasileiros()) {
         ASSERT_LT(e->cabecalho.estado, 27) << e->arquivo;
         ++porestado[e->cabecalho.estado];
+        niveis[e->cabecalho.estado].push_back(e->cabecalho.nivel);
+    }
+    // Every state championship has at least two contenders: training and youths follow the
+    // level, so a club far above the rest of its state would win nearly every title.
+    for (int s = 0; s < 27; ++s) {
+        if (porestado[s] < 6) continue;
+        std::sort(niveis[s].rbegin(), niveis[s].rend());
+        EXPECT_LE(niveis[s][0] - niveis[s][1], 2) << SIGLAS[s];
     }
     int comseis = 0, comgrupoextra = 0, comvariosgrupos = 0;
     for (int s = 0; s < 27; ++s) {
@@ -173,6 +182,7 @@ TEST_F(MundoPadrao, NiveisSeguemAForcaDosClubes) {
 TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
     std::set<std::string> nomescurtos;
     int portamanho[2] = {};  // squads of 22 or more, and of 21 or fewer
+    int poridade[46] = {};
     for (const auto& e : catalogo) {
         const arquivoclube_ a = lerclube(PASTA, e.arquivo);
         const timearq_& c = a.cabecalho;
@@ -198,7 +208,8 @@ TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
             const int pos = a.elenco.posicao[s];
             ASSERT_LE(pos, 4);
             EXPECT_GE(a.elenco.idade[s], 17);
-            EXPECT_LE(a.elenco.idade[s], 36);
+            EXPECT_LE(a.elenco.idade[s], pos == GOLEIRO ? 41 : 39);
+            ++poridade[std::min<int>(a.elenco.idade[s], 45)];
             EXPECT_LE(a.elenco.lado[s], 1);
             for (int h : {a.elenco.habilidade1[s], a.elenco.habilidade2[s]}) {
                 if (pos == GOLEIRO) {
@@ -240,6 +251,24 @@ TEST_F(MundoPadrao, ElencosDosClubesSaoValidos) {
     // Computer clubs buy only while their squads are short: both kinds must be common.
     EXPECT_GT(portamanho[0], static_cast<int>(catalogo.size()) / 4);
     EXPECT_GT(portamanho[1], static_cast<int>(catalogo.size()) / 4);
+
+    // The ages the retirements and the youths keep: every age from 20 to 35 about as full as
+    // the next (no generation that would walk through the retirement table as one wave), a
+    // share of veterans, and a few players past 36.
+    int total = 0, veteranos = 0, alem36 = 0, menor = 1 << 30, maior = 0;
+    for (int i = 0; i <= 45; ++i) {
+        total += poridade[i];
+        veteranos += i >= 33 ? poridade[i] : 0;
+        alem36 += i > 36 ? poridade[i] : 0;
+    }
+    for (int i = 21; i <= 34; ++i) {
+        menor = std::min(menor, poridade[i]);
+        maior = std::max(maior, poridade[i]);
+    }
+    EXPECT_GE(100 * veteranos, 14 * total);
+    EXPECT_LE(100 * veteranos, 24 * total);
+    EXPECT_GE(100 * alem36, total / 2) << "jogadores de 37 anos ou mais";
+    EXPECT_LE(10 * maior, 13 * menor) << "idades de 21 a 34 igualmente povoadas";
 }
 
 namespace {
