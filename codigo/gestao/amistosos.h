@@ -48,8 +48,9 @@ void cancelaamistosos(Jogo& jogo, int clube);
 // The pre-season offer at the season boundary: "Amistosos de Pré-temporada" asked once,
 // then the pre-season friendly screen of each human coach in slot order.
 void ofereceamistosospretemporada(Jogo& jogo);
-// What a coach with no screen arranges in the pre-season: one home friendly on the first
-// free date against the cheapest club of his country he can afford.
+// What a coach with no screen arranges in the pre-season: up to three home friendlies on
+// the free dates, each against the opponent whose expected gate best pays its fee (and the
+// week's wages on the early days that charge them); none where nothing pays.
 void amistosoautomatico(Jogo& jogo, int clube);
 
 } // namespace quintaro
