@@ -63,7 +63,7 @@ def main():
 
     times = mais_fortes(op.sim, op.pasta, op.liga, op.humanos)
     print("clubes:", ", ".join(times))
-    temporadas, lugares, caixas = [], [], []
+    temporadas, lugares, caixas, total_demitidos = [], [], [], []
     for semente in op.sementes.split(","):
         cmd = [op.sim, "--pasta", op.pasta, "--semente", semente, "--novo-jogo", "--ligas", op.liga, "--formato", "20",
                "--humanos", str(op.humanos), "--times", ",".join(times), "--temporadas", str(op.temporadas)]
@@ -77,10 +77,12 @@ def main():
             if m and por_temporada:
                 por_temporada[-1].append(m.groupdict())
         linhas = [l for t in por_temporada for l in t]
+        demitidos = sum(int(m.group(1)) for m in re.finditer(r"demitidos \d+ \(computador \d+, humanos (\d+)\)", saida))
+        total_demitidos.append(demitidos)
         primeira = sum(l["divisao"] == "1" for l in linhas)
         com_emprestimo = sum(any(int(l["emprestimos"]) > 0 for l in t) for t in por_temporada)
         print(f"semente {semente}: {len(linhas)} temporadas de técnico, {primeira} na 1ª divisão; "
-              f"temporadas com empréstimos {com_emprestimo}/{len(por_temporada)}")
+              f"temporadas com empréstimos {com_emprestimo}/{len(por_temporada)}; técnicos demitidos {demitidos}")
         for t, grupo in enumerate(por_temporada, 1):
             print(f"  {t:2d}: " + " | ".join(
                 f"{l['divisao']}ª {int(l['lugar']):2d}º ${dinheiro(l['caixa']) / 1e6:6.1f}M "
@@ -94,7 +96,7 @@ def main():
     primeira = sum(l["divisao"] == "1" for l in temporadas)
     print(f"total: {primeira}/{len(temporadas)} temporadas na 1ª divisão ({100 * primeira / len(temporadas):.0f} %), "
           f"lugar mediano na 1ª {statistics.median(lugares) if lugares else '-'}, "
-          f"caixa mediano ao fim ${statistics.median(caixas) / 1e6:.1f}M")
+          f"caixa mediano ao fim ${statistics.median(caixas) / 1e6:.1f}M, demissões {sum(total_demitidos)}")
 
 
 if __name__ == "__main__":

@@ -189,8 +189,11 @@ void ofereceamistosospretemporada(Jogo& jogo) {
     e.timeatual = timeatual;
 }
 
-void amistosoautomatico(Jogo& jogo, int clube) {
+void amistosoautomatico(Jogo& jogo, int clube, bool pretemporada) {
     if (!jogo.clubereal(clube)) return;
+    int marcados = 0;
+    for (const amistoso_& a : jogo.amistosos) marcados += a.mandante == clube || a.visitante == clube;
+    if (marcados >= 2) return;
     const time_& eu = jogo.times[static_cast<size_t>(clube)];
     const int64_t folha =
         static_cast<size_t>(clube) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(clube)].folhasemanal : 0;
@@ -198,15 +201,14 @@ void amistosoautomatico(Jogo& jogo, int clube) {
     // other visitor a fifth of it.
     auto renda = [&](int adversario) {
         const time_& t = jogo.times[static_cast<size_t>(adversario)];
-        const double parte = t.pais != eu.pais && t.nivel > 16 ? 0.6 : 0.2;
+        const double parte = t.pais != eu.pais && t.nivel > 16 ? 0.7 : 0.2;
         double r = 0;
         for (int s = 0; s < 4; ++s) r += parte * eu.capacidades[s] * eu.precos[s];
         return static_cast<int64_t>(r);
     };
     const std::vector<int> adversarios = adversariosamistoso(jogo, clube);
-    int marcados = 0;
-    for (const int dia : datasamistoso(jogo, clube, true)) {
-        if (marcados == 3) break;
+    for (const int dia : datasamistoso(jogo, clube, pretemporada)) {
+        if (marcados >= 2) break;
         // Early friendly days also pay the week's wages.
         const int64_t custo = dia <= 9 ? folha : 0;
         int melhor = -1;

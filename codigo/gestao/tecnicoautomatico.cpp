@@ -4,6 +4,7 @@
 
 #include "competicoes/calendario.h"
 #include "dados/elenco.h"
+#include "gestao/amistosos.h"
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
 #include "gestao/financas.h"
@@ -21,8 +22,8 @@ namespace {
 // forward): the regulars of a 4-4-2 and a cover or two for each.
 constexpr int TITULARES[5] = {1, 2, 2, 4, 2};
 constexpr int NECESSARIOS[5] = {2, 4, 4, 6, 4};
-// Energy below which a starter is taken off at half time.
-constexpr int CANSADO = 60;
+// Energy below which a starter is taken off at half time, for a fresher player of his group.
+constexpr int CANSADO = 80;
 
 const jogador_& jog(const Jogo& jogo, int j) { return jogo.jogadores[static_cast<size_t>(j)]; }
 
@@ -69,8 +70,8 @@ int64_t folha(const Jogo& jogo, int clube) {
     return static_cast<size_t>(clube) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(clube)].folhasemanal : 0;
 }
 
-// Cash the coach keeps in hand: two months of wages, at least a million.
-int64_t reserva(const Jogo& jogo, int clube) { return std::max<int64_t>(1000000, 8 * folha(jogo, clube)); }
+// Cash the coach keeps in hand: three months of wages, at least a million.
+int64_t reserva(const Jogo& jogo, int clube) { return std::max<int64_t>(1000000, 12 * folha(jogo, clube)); }
 
 // Past 35, or past 33 and well below the squad, a player gives way to a youth.
 void aposentaveteranos(Jogo& jogo, int clube) {
@@ -90,15 +91,15 @@ void aposentaveteranos(Jogo& jogo, int clube) {
     }
 }
 
-// Youths who are not among the regulars of their position go out on loan to play ("Pôr
+// Youths who are neither regulars nor the first cover of their position go out on loan to play ("Pôr
 // para empréstimo"); a computer club asks for them when the club screen is next built.
 void emprestajovens(Jogo& jogo, int clube, const Plantel& p) {
-    if (jogo.times[static_cast<size_t>(clube)].elenco <= 20) return;
+    if (jogo.times[static_cast<size_t>(clube)].elenco <= 18) return;
     for (int pos = 0; pos < 5; ++pos) {
         const auto& v = p.porposicao[pos];
         for (size_t k = static_cast<size_t>(TITULARES[pos]) + 1; k < v.size(); ++k) {
             const jogador_& j = jog(jogo, v[k]);
-            if (j.idade <= 22 && j.emprestimo == 0 && !j.avenda) poeparaemprestimo(jogo, v[k], true);
+            if (j.idade <= 23 && j.emprestimo == 0 && !j.avenda) poeparaemprestimo(jogo, v[k], true);
         }
     }
 }
@@ -178,38 +179,53 @@ void pegaemprestados(Jogo& jogo, int clube, const Plantel& p) {
     }
 }
 
-// Now and then the coach strengthens his weakest line: he offers for a younger, clearly
-// stronger player of a computer club, paying what that club accepts, out of the cash he can
-// spare beyond two months of wages, and accepts the raise the player asks.
-void reforcaelenco(Jogo& jogo, int clube) {
+// Players of each position the coach counts on: neither on the sale list nor offered for loan.
+int contados(const Jogo& jogo, const Plantel& p, int pos) {
+    int n = 0;
+    for (const int j : p.porposicao[pos]) n += !jog(jogo, j).avenda && jog(jogo, j).emprestimo != 1;
+    return n;
+}
+
+// The coach buys from a computer club ("Fazer uma oferta", at a price that club accepts):
+// a cover for a position short of players, out of the cash beyond half his reserve; or now and
+// then a younger, clearly stronger player for his weakest line, out of half the cash beyond it.
+// He accepts the raise the player asks unless it would more than triple his wage.
+void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
     const time_& t = jogo.times[static_cast<size_t>(clube)];
-    if (t.elenco >= 25 || jogo.aleatorio(4) != 0) return;
-    const int64_t reservado = std::max<int64_t>(2000000, 8 * folha(jogo, clube));
-    const int64_t verba = (reais(t.caixa) - reservado) / 2;
+    if (t.elenco >= 25) return;
+    int falta = -1, faltam = 0;
+    for (int pos = 0; pos < 5; ++pos)
+        if (NECESSARIOS[pos] - contados(jogo, p, pos) > faltam) {
+            faltam = NECESSARIOS[pos] - contados(jogo, p, pos);
+            falta = pos;
+        }
+    if (falta < 0 && jogo.aleatorio(4) != 0) return;
+    const int64_t verba = falta >= 0 ? reais(t.caixa) - reserva(jogo, clube) / 2 : (reais(t.caixa) - reserva(jogo, clube)) / 2;
     if (verba <= 0) return;
 
-    // The weakest of the regulars by position; a position without enough players counts as strength 0.
-    std::vector<int> forcas[5];
-    for (const int32_t i : elencode(jogo, clube)) {
-        const jogador_& j = jogo.jogadores[static_cast<size_t>(i)];
-        if (j.posicao >= 0 && j.posicao < 5) forcas[j.posicao].push_back(j.forca);
-    }
-    int posicao = 0, piso = 1000;
-    for (int p = 0; p < 5; ++p) {
-        std::vector<int>& f = forcas[p];
-        std::sort(f.begin(), f.end(), std::greater<int>());
-        const int pior = static_cast<int>(f.size()) >= TITULARES[p] ? f[static_cast<size_t>(TITULARES[p] - 1)] : 0;
-        if (pior < piso) {
-            piso = pior;
-            posicao = p;
-        }
+    // The weakest regular of each position; a position without enough players counts as strength 0.
+    auto piso = [&](int pos) {
+        const auto& v = p.porposicao[pos];
+        return static_cast<int>(v.size()) >= TITULARES[pos] ? jog(jogo, v[static_cast<size_t>(TITULARES[pos] - 1)]).forca : 0;
+    };
+    int posicao = falta, minimo = 0;
+    if (falta >= 0) {
+        minimo = std::max(1, piso(falta) - 15);
+    } else {
+        int menor = 1000;
+        for (int pos = 0; pos < 5; ++pos)
+            if (piso(pos) < menor) {
+                menor = piso(pos);
+                posicao = pos;
+            }
+        minimo = menor + 8;
     }
 
     int alvo = -1;
     int64_t preco = 0;
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const jogador_& j = jogo.jogadores[i];
-        if (j.posicao != posicao || j.emprestimo != 0 || j.idade > 29 || j.forca < piso + 8) continue;
+        if (j.posicao != posicao || j.emprestimo != 0 || j.idade > 29 || j.forca < minimo) continue;
         if (!jogo.clubereal(j.time) || jogo.times[static_cast<size_t>(j.time)].humano) continue;
         if (alvo >= 0 && j.forca <= jogo.jogadores[static_cast<size_t>(alvo)].forca) continue;
         const int64_t passe = reais(j.passe);
@@ -225,7 +241,6 @@ void reforcaelenco(Jogo& jogo, int clube) {
     }
     if (alvo < 0) return;
     Negociacao n = oferta(jogo, alvo, clube, preco);
-    // A raise that would multiply the wage more than threefold costs more than he brings.
     if (n.desfecho == Desfecho::aumento && n.multiplicador <= 3) aceitaaumento(jogo, n);
 }
 
@@ -279,14 +294,19 @@ void ampliaestadio(Jogo& jogo, int clube) {
 }
 
 // The bank loan keeps a week's wages in hand (a cash below zero after a match costs the
-// board's confidence), but only while the club can repay it: out of its players on the
-// sale list and next season's sponsorship. It is repaid while two months of wages stay in hand.
+// board's confidence), but only while the club can repay it: out of next season's
+// sponsorship and the players it could sell (those listed and those beyond the regulars).
+// It is repaid while three months of wages stay in hand.
 void cuidadocaixa(Jogo& jogo, int clube) {
     const time_& t = jogo.times[static_cast<size_t>(clube)];
     static const int64_t PATROCINIO[5] = {0, 3000000, 1500000, 1000000, 800000};
     int64_t pagavel = PATROCINIO[std::clamp(t.divisao, 0, 4)];
-    for (const int32_t i : elencode(jogo, clube))
-        if (jog(jogo, i).avenda) pagavel += reais(jog(jogo, i).passe);
+    const Plantel p = plantel(jogo, clube);
+    for (const int32_t i : elencode(jogo, clube)) {
+        const jogador_& j = jog(jogo, i);
+        if (j.emprestimo != 2 && (j.avenda || p.lugar(jogo, i) >= TITULARES[std::clamp(j.posicao, 0, 4)]))
+            pagavel += reais(j.passe);
+    }
     const int64_t semana = folha(jogo, clube) + jurossemanais(jogo, clube);
     while (reais(t.caixa) < semana && contadoclube(jogo, clube).emprestimo + PARCELA_EMPRESTIMO <= pagavel &&
            pegaemprestimo(jogo, clube)) {
@@ -315,14 +335,17 @@ void administrasemtela(Jogo& jogo, int clube) {
     listaexcedentes(jogo, clube, p);
     renovacontratos(jogo, clube);
     pegaemprestados(jogo, clube, p);
-    reforcaelenco(jogo, clube);
+    reforcaelenco(jogo, clube, p);
+    amistosoautomatico(jogo, clube, false);
     ajustaprecos(jogo, clube);
     ampliaestadio(jogo, clube);
     cuidadocaixa(jogo, clube);
 }
 
 TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
-    // The players who may play today, fittest first (strength times energy, as the match counts them).
+    // The players who may play today, fittest first: strength times energy, as the match counts
+    // them, with the energy lost weighing double, so that a regular rests once he has tired and
+    // comes back fresh rather than playing on half spent.
     std::vector<Candidato> cs;
     for (const int32_t i : elencode(jogo, clube)) {
         const jogador_& j = jog(jogo, i);
@@ -330,19 +353,26 @@ TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
         if (j.time != clube || indisponivel(s) || poupado(s)) continue;
         cs.push_back({i, j.posicao, j.lado, j.estilo});
     }
+    // A friendly is for the others: the regulars rest.
+    const bool amistoso = jogo.estado.competicaoatual == AMISTOSO;
+    const Plantel p = amistoso ? plantel(jogo, clube) : Plantel{};
+    auto chave = [&](int j) {
+        const jogador_& x = jog(jogo, j);
+        const int64_t r = int64_t{x.forca} * (3 * x.energia - 100);
+        return amistoso && x.posicao >= 0 && x.posicao < 5 && p.lugar(jogo, j) < TITULARES[x.posicao] ? r / 4 : r;
+    };
     std::stable_sort(cs.begin(), cs.end(), [&](const Candidato& a, const Candidato& b) {
-        const jogador_& x = jog(jogo, a.jogador);
-        const jogador_& y = jog(jogo, b.jogador);
-        const int64_t rx = int64_t{x.forca} * x.energia, ry = int64_t{y.forca} * y.energia;
+        const int64_t rx = chave(a.jogador), ry = chave(b.jogador);
         if (rx != ry) return rx > ry;
-        return x.forca > y.forca;
+        return jog(jogo, a.jogador).forca > jog(jogo, b.jogador).forca;
     });
 
-    // Every automatic formation is tried on the same candidates; the stored one is kept unless
-    // another gives more, then the screen's own 4-4-2.
+    // The coach plays the 4-4-2 (the screen's own) or its attacking variant, the shapes that win
+    // most with four at the back; the stored one is kept unless the other suits the squad better.
     std::vector<int> ordem;
-    if (const int salva = formacaosalva(jogo, clube)) ordem.push_back(salva);
-    for (int f : {4, 1, 2, 3, 5, 6, 7, 8, 9, 10})
+    const int salva = formacaosalva(jogo, clube);
+    if (salva == 4 || salva == 6) ordem.push_back(salva);
+    for (int f : {4, 6})
         if (std::find(ordem.begin(), ordem.end(), f) == ordem.end()) ordem.push_back(f);
     TelaEscalacao melhor;
     int64_t valormelhor = -1;
@@ -428,7 +458,8 @@ bool vendaautomatica(const Jogo& jogo, int jogador, int64_t valor) {
     const int lugar = p.lugar(jogo, jogador);
     const int pos = std::clamp(j.posicao, 0, 4);
     if (lugar >= NECESSARIOS[pos]) return valor >= passe;
-    if (lugar >= TITULARES[pos]) return valor * 4 >= passe * 5;
+    const int elenco = jogo.times[static_cast<size_t>(j.time)].elenco;
+    if (lugar >= TITULARES[pos] && elenco > 20) return valor * 4 >= passe * 5;
     return valor >= passe * 2;
 }
 

@@ -17,13 +17,14 @@ namespace quintaro {
 // takes or repays the bank loan.
 void administrasemtela(Jogo& jogo, int clube);
 
-// The line-up screen: the automatic formation that suits the squad best (the stored one
-// when none is better), each shirt to the fittest player, tired players resting on the
-// bench; "Salvar escalação" ticked, so the line-up is stored like a person's.
+// The line-up screen: the automatic 4-4-2 or "4-4-2 Ofen.", whichever suits the squad better
+// (the stored one when neither is), each shirt to the fittest player, tired players resting
+// on the bench (and the regulars in friendlies).
 TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube);
 
 // Half time of match m of the round with nobody at the tactics screen: a human side sends
-// fresh bench players on for its tired starters, keeping one substitution in hand.
+// fresher bench players of the same group on for its tired starters, keeping one
+// substitution in hand.
 void intervaloautomatico(Jogo& jogo, int m);
 
 // "Convite para ser técnico": the offer a sensible coach takes, -1 for none. Without a
