@@ -351,7 +351,8 @@ TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
         const jogador_& j = jog(jogo, i);
         const Situacao s = situacaojogador(jogo, i);
         if (j.time != clube || indisponivel(s) || poupado(s)) continue;
-        cs.push_back({i, j.posicao, j.lado, j.estilo});
+        // The match weighs a player by his group only: side and role do not keep a fresher man out.
+        cs.push_back({i, j.posicao, -1, -1});
     }
     // A friendly is for the others: the regulars rest.
     const bool amistoso = jogo.estado.competicaoatual == AMISTOSO;
