@@ -4,15 +4,20 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cli/balanco.h"
 #include "cli/dinheiro.h"
+#include "competicoes/calendario.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
 #include "competicoes/selecoes.h"
+#include "dados/elenco.h"
 #include "dados/vocabulario.h"
+#include "gestao/carreira.h"
 #include "gestao/ciclo.h"
 #include "partida/rodada.h"
 #include "utils/numeros.h"
@@ -203,6 +208,64 @@ struct SelecoesHumanas {
     }
 };
 
+// What each human coach's club did in the season: where it ended in its league, its cash,
+// and how often the coach used the management screens (loans, works, sale list, friendlies,
+// the stored line-up).
+class CarreirasHumanas {
+public:
+    void observa(const Jogo& jogo) {
+        for (const int t : tecnicoshumanos(jogo)) {
+            const int c = jogo.tecnicos[static_cast<size_t>(t)].time;
+            if (!jogo.clubereal(c)) continue;
+            const time_& clube = jogo.times[static_cast<size_t>(c)];
+            Linha& l = linhas_[t];
+            if (clube.divisao >= 1) {
+                l.clube = c;
+                l.divisao = clube.divisao;
+                l.lugar = clube.colocacao[LIGA];
+            }
+            l.caixa = reais(clube.caixa);
+            for (const int32_t i : elencode(jogo, c))
+                if (jogo.jogadores[static_cast<size_t>(i)].avenda && listados_.insert(i).second) ++l.listados;
+            int amistosos = 0;
+            for (const amistoso_& a : jogo.amistosos) amistosos += a.mandante == c || a.visitante == c;
+            l.amistosos = std::max(l.amistosos, amistosos);
+            for (const escalacaosalva_& e : jogo.escalacoessalvas) l.salva = l.salva || e.time == c;
+            // Loans made since the last look: players lent out or borrowed.
+            for (size_t k = emprestimos_; k < jogo.emprestimos.size(); ++k) {
+                const emprestimo_& e = jogo.emprestimos[k];
+                l.emprestimos += e.dono == c || (e.jogador > 0 && jogo.jogadores[static_cast<size_t>(e.jogador)].time == c);
+            }
+            for (size_t k = obras_; k < jogo.obras.size(); ++k) l.obras += jogo.obras[k].time == c;
+        }
+        emprestimos_ = jogo.emprestimos.size();
+        obras_ = jogo.obras.size();
+    }
+    void imprime(const Jogo& jogo) {
+        for (const auto& [t, l] : linhas_) {
+            if (l.clube < 0) continue;
+            std::printf("   técnico %s: %s, %dª divisão, %dº lugar, caixa $%s; empréstimos %d, obras %d, à venda %d, "
+                        "amistosos %d, escalação salva %s\n",
+                        jogo.tecnicos[static_cast<size_t>(t)].nome.utf8().c_str(), nome(jogo, l.clube).c_str(), l.divisao,
+                        l.lugar, textodinheiro(l.caixa).c_str(), l.emprestimos, l.obras, l.listados, l.amistosos,
+                        l.salva ? "sim" : "não");
+        }
+        linhas_.clear();
+        listados_.clear();
+    }
+
+private:
+    struct Linha {
+        int clube = -1, divisao = 0, lugar = 0;
+        int64_t caixa = 0;
+        int emprestimos = 0, obras = 0, listados = 0, amistosos = 0;
+        bool salva = false;
+    };
+    std::map<int, Linha> linhas_;
+    std::set<int> listados_;
+    size_t emprestimos_ = 0, obras_ = 0;
+};
+
 // A name padded to `largura` letters (UTF-8 counted by characters, not bytes), for columns.
 std::string coluna(const std::string& nome, size_t largura) {
     size_t letras = 0;
@@ -245,6 +308,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
     ContasHumanos contas;
     SelecoesHumanas selecoes;
     Balanco balanco;
+    CarreirasHumanas carreiras;
     entranojogo(jogo);
     // A game saved at a season's end goes on with the next season's start.
     if (jogo.ciclo.etapa == Etapa::fimtemporada) continuartemporada(jogo);
@@ -263,6 +327,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
             if (combalanco) balanco.observa(jogo);
             else {
                 contas.observa(jogo);
+                carreiras.observa(jogo);
                 selecoes.observa(jogo);
             }
             continuar(jogo);
@@ -281,6 +346,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
             imprimecarreira(jogo, carreira);
             imprimemercado(jogo, mercado);
             contas.imprime(jogo);
+            carreiras.imprime(jogo);
         }
         std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
                      std::chrono::duration<double>(agora - inicio).count());

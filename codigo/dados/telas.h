@@ -80,9 +80,10 @@ public:
     // "Técnico Demitido!": a computer club of a league with a human club changed coach.
     virtual void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) {}
     // "Convite para ser técnico": the club taken among `convites` (-1 = empty entry), or -1
-    // for "Rejeitar todos". A coach without a club takes the first offer; one with a club stays.
-    virtual int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
-        return empregado || convites.empty() ? -1 : convites.front();
+    // for "Rejeitar todos". No answer (nullopt): the coach answers as a sensible one would
+    // (a coach without a club takes the best offer; one with a club moves only up).
+    virtual std::optional<int> convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+        return std::nullopt;
     }
 
     // National teams.
@@ -108,7 +109,8 @@ public:
     virtual std::optional<bool> vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
         return std::nullopt;
     }
-    // "Proposta de compra": the computer club `comprador` offers `valor` for the human club's `jogador`.
+    // "Proposta de compra": the computer club `comprador` offers `valor` for the human club's
+    // `jogador`. No answer: the coach sells the players his squad can spare at a fair price.
     virtual std::optional<bool> propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {
         return std::nullopt;
     }

@@ -189,24 +189,42 @@ void ofereceamistosospretemporada(Jogo& jogo) {
     e.timeatual = timeatual;
 }
 
-void amistosoautomatico(Jogo& jogo, int clube) {
+void amistosoautomatico(Jogo& jogo, int clube, bool pretemporada) {
     if (!jogo.clubereal(clube)) return;
-    const std::vector<int> dias = datasamistoso(jogo, clube, true);
-    if (dias.empty()) return;
+    int marcados = 0;
+    for (const amistoso_& a : jogo.amistosos) marcados += a.mandante == clube || a.visitante == clube;
+    if (marcados >= 2) return;
     const time_& eu = jogo.times[static_cast<size_t>(clube)];
-    int melhor = -1;
-    int64_t menor = 0;
-    for (int c : adversariosamistoso(jogo, clube)) {
-        const time_& t = jogo.times[static_cast<size_t>(c)];
-        if (t.pais != eu.pais || t.humano) continue;
-        const int64_t cota = cotaamistoso(jogo, clube, c, true);
-        if (cota <= 0 || paramoeda(cota) > eu.caixa) continue;
-        if (melhor < 0 || cota < menor) {
-            melhor = c;
-            menor = cota;
+    const int64_t folha =
+        static_cast<size_t>(clube) < jogo.financas.size() ? jogo.financas[static_cast<size_t>(clube)].folhasemanal : 0;
+    // The gate a coach can count on: a big foreign club fills well over half the stadium, any
+    // other visitor a fifth of it.
+    auto renda = [&](int adversario) {
+        const time_& t = jogo.times[static_cast<size_t>(adversario)];
+        const double parte = t.pais != eu.pais && t.nivel > 16 ? 0.7 : 0.2;
+        double r = 0;
+        for (int s = 0; s < 4; ++s) r += parte * eu.capacidades[s] * eu.precos[s];
+        return static_cast<int64_t>(r);
+    };
+    const std::vector<int> adversarios = adversariosamistoso(jogo, clube);
+    for (const int dia : datasamistoso(jogo, clube, pretemporada)) {
+        if (marcados >= 2) break;
+        // Early friendly days also pay the week's wages.
+        const int64_t custo = dia <= 9 ? folha : 0;
+        int melhor = -1;
+        int64_t lucro = 0;
+        for (const int c : adversarios) {
+            if (jogo.times[static_cast<size_t>(c)].humano) continue;
+            const int64_t cota = cotaamistoso(jogo, clube, c, true);
+            if (cota <= 0 || paramoeda(cota) > eu.caixa) continue;
+            const int64_t l = renda(c) - cota - custo;
+            if (l > lucro) {
+                melhor = c;
+                lucro = l;
+            }
         }
+        if (melhor >= 0 && marcaamistoso(jogo, clube, melhor, dia, true) == ResultadoAmistoso::marcado) ++marcados;
     }
-    if (melhor >= 0) marcaamistoso(jogo, clube, melhor, dias.front(), true);
 }
 
 } // namespace quintaro

@@ -48,8 +48,10 @@ void cancelaamistosos(Jogo& jogo, int clube);
 // The pre-season offer at the season boundary: "Amistosos de Pré-temporada" asked once,
 // then the pre-season friendly screen of each human coach in slot order.
 void ofereceamistosospretemporada(Jogo& jogo);
-// What a coach with no screen arranges in the pre-season: one home friendly on the first
-// free date against the cheapest club of his country he can afford.
-void amistosoautomatico(Jogo& jogo, int clube);
+// What a coach with no screen arranges: home friendlies on the free dates (in the pre-season,
+// or in the season from the club screen), each against the opponent whose expected gate best
+// pays its fee (and the week's wages on the early days that charge them), none where nothing
+// pays; two in a season at most.
+void amistosoautomatico(Jogo& jogo, int clube, bool pretemporada = true);
 
 } // namespace quintaro

@@ -10,6 +10,7 @@
 #include "gestao/ciclo.h"
 #include "gestao/convites.h"
 #include "gestao/financas.h"
+#include "gestao/tecnicoautomatico.h"
 
 namespace quintaro {
 
@@ -650,7 +651,8 @@ void aceitaconvite(Jogo& jogo, int t, int c) {
 bool mostraconvites(Jogo& jogo, int t, const std::vector<int>& convites) {
     if (convites.empty() || !temliga(jogo, convites.front())) return false;
     tecnico(jogo, t).marcacarreira = 0;
-    const int escolhido = jogo.telas->convitetecnico(jogo, t, tecnico(jogo, t).time >= 0, convites);
+    const std::optional<int> resposta = jogo.telas->convitetecnico(jogo, t, tecnico(jogo, t).time >= 0, convites);
+    const int escolhido = resposta ? *resposta : conviteautomatico(jogo, t, convites);
     if (escolhido < 0 || std::find(convites.begin(), convites.end(), escolhido) == convites.end()) return false;
     aceitaconvite(jogo, t, escolhido);
     return true;

@@ -303,19 +303,9 @@ ProximaTela continuartemporada(Jogo& jogo) {
 }
 
 TelaEscalacao escalacaosemtela(Jogo& jogo, int clube) {
-    TelaEscalacao tela;
-    if (carregaescalacaosalva(jogo, clube, tela)) {
-        bool completa = true;
-        for (int k = 1; k <= NUM_TITULARES; ++k) {
-            const int j = tela.jogadores[k];
-            if (j <= 0) completa = false;
-            else if (situacaojogador(jogo, j) != Situacao::disponivel) completa = false;
-        }
-        for (int k = NUM_TITULARES + 1; k <= NUM_TITULARES + NUM_RESERVAS; ++k)
-            if (tela.jogadores[k] > 0 && indisponivel(situacaojogador(jogo, tela.jogadores[k]))) tela.jogadores[k] = -1;
-        if (completa) return tela;
-    }
-    return selecaoautomatica(jogo, clube, 4);
+    // "Salvar escalação": the line-up is kept for the next match, as a person keeps his.
+    jogo.estado.opescalacao = 1;
+    return escalacaoautomatica(jogo, clube);
 }
 
 ProximaTela avancasemtela(Jogo& jogo) {

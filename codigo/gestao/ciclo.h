@@ -73,11 +73,12 @@ ProximaTela continuar(Jogo& jogo);
 // "Continuar >>" of the season-end screen: day 1 of the new season.
 ProximaTela continuartemporada(Jogo& jogo);
 
-// The line-up a human club gets with no screen: its stored line-up when every shirt
-// is still available, otherwise the automatic 4-4-2.
+// The line-up a human club gets with no screen: the automatic coach's choice (the
+// formation that suits the squad, the fittest players, the tired ones resting), stored
+// with "Salvar escalação" as a person stores his.
 TelaEscalacao escalacaosemtela(Jogo& jogo, int clube);
-// Moves the cycle to its next resting point, deciding for the human coaches as the
-// computer would.
+// Moves the cycle to its next resting point, deciding for the human coaches as a
+// sensible coach would (the automatic coach).
 ProximaTela avancasemtela(Jogo& jogo);
 
 } // namespace quintaro

@@ -7,6 +7,7 @@
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "gestao/mercado.h"
+#include "gestao/tecnicoautomatico.h"
 #include "utils/numeros.h"
 
 namespace quintaro {
@@ -108,9 +109,8 @@ bool propostacomputador(Jogo& jogo, int c) {
     const int64_t pedido = reais(j.precopedido);
     if (j.avenda && pedido <= valor) valor = pedido - arredonda(pedido * 0.2);
     if (valor == 0) valor = passe;
-    bool repoe;
     const auto resposta = jogo.telas->propostacompra(jogo, jogador, comprador, valor);
-    const bool aceita = resposta ? *resposta : aceitaoferta(jogo, jogador, valor, repoe);
+    const bool aceita = resposta ? *resposta : vendaautomatica(jogo, jogador, valor);
     if (!aceita) return false;
     return vendaacomputador(jogo, jogador, comprador, valor, true);
 }

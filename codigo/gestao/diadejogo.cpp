@@ -11,6 +11,7 @@
 #include "gestao/ciclo.h"
 #include "gestao/condicao.h"
 #include "gestao/financas.h"
+#include "gestao/tecnicoautomatico.h"
 #include "gestao/temporada.h"
 #include "partida/escalacao.h"
 #include "utils/perfil.h"
@@ -120,7 +121,12 @@ Tique tiquedia(Jogo& jogo) {
 }
 
 void jogadia(Jogo& jogo) {
-    while (jogo.ciclo.etapa == Etapa::rodada) tiquedia(jogo);
+    while (jogo.ciclo.etapa == Etapa::rodada) {
+        const Tique t = tiquedia(jogo);
+        // Nobody at the tactics screen: the human sides make their half-time changes.
+        if (t.intervalo)
+            for (const int32_t m : std::vector<int32_t>(jogo.rodada.humanas)) intervaloautomatico(jogo, m);
+    }
 }
 
 void fimderodada(Jogo& jogo) {

@@ -125,6 +125,18 @@ bool podeoferecerparaemprestimo(const Jogo& jogo, int j) {
     return fora < 2;
 }
 
+bool poeparaemprestimo(Jogo& jogo, int j, bool oferece) {
+    jogador_& p = jogo.jogadores.at(static_cast<size_t>(j));
+    if (!oferece) {
+        if (p.emprestimo != 1) return false;
+        p.emprestimo = 0;
+        return true;
+    }
+    if (p.emprestimo != 0 || !podeoferecerparaemprestimo(jogo, j)) return false;
+    p.emprestimo = 1;
+    return true;
+}
+
 void escolhenumero(Jogo& jogo, int j, int numero) {
     jogador_& p = jogo.jogadores.at(static_cast<size_t>(j));
     if (numero < 0 || numero > 28) return;

@@ -29,6 +29,8 @@ bool podeproporcontrato(const Jogo& jogo, int jogador);
 bool podeaposentar(const Jogo& jogo, int jogador);
 // "Pôr para empréstimo" is offered while fewer than two players of the club are out or marked for loan.
 bool podeoferecerparaemprestimo(const Jogo& jogo, int jogador);
+// "Pôr para empréstimo" (true) and "Não pôr para empréstimo" (false); false when not offered.
+bool poeparaemprestimo(Jogo& jogo, int jogador, bool oferece);
 
 // "Escolher número": the player takes the number (0 = none); whoever wore it loses it.
 void escolhenumero(Jogo& jogo, int jogador, int numero);

@@ -86,12 +86,12 @@ void acoesmercadoelenco(QMenu* menu, Jogo& jogo, int jogador, QWidget* pai, std:
         });
     } else if (j.emprestimo == 1) {
         QObject::connect(menu->addAction("Não pôr para empréstimo"), &QAction::triggered, pai, [&jogo, jogador, depois] {
-            jogo.jogadores[static_cast<size_t>(jogador)].emprestimo = 0;
+            poeparaemprestimo(jogo, jogador, false);
             depois();
         });
     } else if (podeoferecerparaemprestimo(jogo, jogador)) {
         QObject::connect(menu->addAction("Pôr para empréstimo"), &QAction::triggered, pai, [&jogo, jogador, depois] {
-            jogo.jogadores[static_cast<size_t>(jogador)].emprestimo = 1;
+            poeparaemprestimo(jogo, jogador, true);
             depois();
         });
     }

@@ -160,7 +160,7 @@ void TelasQt::trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const st
     exibe(tela, aoabrircarreira_);
 }
 
-int TelasQt::convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
+std::optional<int> TelasQt::convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) {
     TelaConvite tela(jogo, tecnico, convites, pai_);
     exibe(tela, aoabrircarreira_);
     return tela.escolhido();

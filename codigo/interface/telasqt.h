@@ -32,7 +32,7 @@ public:
     // The coach's career: the dismissal screens and the job offers.
     void demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) override;
     void trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const std::string& motivo) override;
-    int convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) override;
+    std::optional<int> convitetecnico(Jogo& jogo, int tecnico, bool empregado, const std::vector<int>& convites) override;
     // The invitation to lead a national team, and its call-up screen when the tournament starts.
     int conviteselecao(Jogo& jogo, int tecnico, int codigo, const std::vector<int>& selecoes) override;
     bool convocacao(Jogo& jogo, int selecao) override;

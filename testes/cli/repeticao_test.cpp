@@ -43,7 +43,7 @@ std::string soma(const std::string& saida) {
 
 TEST(Repeticao, VinteDiasComSementeDaoSempreOMesmoJogo) {
     PastaTemporaria pasta;
-    // 20 clubs of 20-club divisions, one human coach played the computer's way.
+    // 20 clubs of 20-club divisions, one human coach played by the automatic coach.
     Jogo jogo = mundociclo(7, 1, 20, 2);
     ASSERT_TRUE(salvajogoem(jogo, pasta.caminho() / "sav/inicio.s10"));
     const std::string args = "--pasta " + pasta.caminho().string() + " --carregar inicio --semente 42 --dias 20 --soma";

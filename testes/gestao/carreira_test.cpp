@@ -22,7 +22,7 @@ struct TelasCarreira : Telas {
         demissoes.push_back(texto + " | " + substituto);
     }
     void trocatecnico(Jogo&, int, int, int, const std::string& motivo) override { trocas.push_back(motivo); }
-    int convitetecnico(Jogo&, int, bool, const std::vector<int>& c) override {
+    std::optional<int> convitetecnico(Jogo&, int, bool, const std::vector<int>& c) override {
         convites.push_back(c);
         return aceita >= 0 ? c[static_cast<size_t>(aceita)] : -1;
     }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "dados/dinheiro.h"
+#include "dados/elenco.h"
 #include "gestao/ciclo.h"
 #include "gestao/escolhas.h"
 #include "carreirainvariantes.h"
@@ -93,6 +95,12 @@ void dezTemporadas(int formato) {
     entranojogo(jogo);
     Livro livro;
     livro.comeca(jogo);
+    // The automatic coach's management of the human clubs: loans, works, the sale list,
+    // friendlies and the stored line-up.
+    std::set<int> temporadascomemprestimos;
+    size_t emprestimosvistos = jogo.emprestimos.size(), obrasvistas = jogo.obras.size();
+    int obras = 0, listados = 0, amistosos = 0;
+    auto humano = [&](int c) { return jogo.clubereal(c) && jogo.times[static_cast<size_t>(c)].humano; };
     while (temporadas < 10 && dias < 200 * 10) {
         avancasemtela(jogo);
         ASSERT_NO_FATAL_FAILURE(verificacarreira(jogo)) << "temporada " << jogo.estado.temporada << " dia "
@@ -111,6 +119,16 @@ void dezTemporadas(int formato) {
             ASSERT_NO_FATAL_FAILURE(verificaencerradas(jogo)) << "temporada " << jogo.estado.temporada;
             ASSERT_NO_FATAL_FAILURE(mercado.verifica(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                             << jogo.estado.diaatual;
+            for (; emprestimosvistos < jogo.emprestimos.size(); ++emprestimosvistos) {
+                const emprestimo_& e = jogo.emprestimos[emprestimosvistos];
+                if (humano(e.dono) || (e.jogador > 0 && humano(jogo.jogadores[static_cast<size_t>(e.jogador)].time)))
+                    temporadascomemprestimos.insert(jogo.estado.temporada);
+            }
+            for (; obrasvistas < jogo.obras.size(); ++obrasvistas) obras += humano(jogo.obras[obrasvistas].time);
+            for (int k = 0; k < jogo.estado.numhumanos; ++k)
+                if (jogo.clubereal(jogo.estado.timeshumanos[k]))
+                    for (const int32_t i : elencode(jogo, jogo.estado.timeshumanos[k])) listados += jogo.jogadores[static_cast<size_t>(i)].avenda;
+            for (const amistoso_& a : jogo.amistosos) amistosos += a.data == jogo.dataatual && (humano(a.mandante) || humano(a.visitante));
         } else if (jogo.ciclo.etapa == Etapa::fimtemporada) {
             const int s = jogo.estado.temporada - 1;
             int natemporada[10] = {};
@@ -135,6 +153,15 @@ void dezTemporadas(int formato) {
         }
     }
     EXPECT_EQ(temporadas, 10);
+    // The human clubs were managed: players lent or borrowed in most seasons, stadium works,
+    // players on the sale list, friendlies played and line-ups stored.
+    EXPECT_GE(temporadascomemprestimos.size(), 6u);
+    EXPECT_GT(obras, 0);
+    EXPECT_GT(listados, 0);
+    EXPECT_GT(amistosos, 0);
+    int salvas = 0;
+    for (const escalacaosalva_& e : jogo.escalacoessalvas) salvas += humano(e.time);
+    EXPECT_GT(salvas, 0);
     for (const liga_& l : jogo.ligas) EXPECT_GE(comvendas[l.pais], formato == 2 ? 8 : 6) << "país " << l.pais;
     EXPECT_EQ(jogo.estado.temporada, 11);
     EXPECT_EQ(campeoes[2], 10 * static_cast<int>(jogo.ligas.size()));
