@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apoio.h"
+#include "competicoes/historico.h"
 #include "competicoes/rankings.h"
 #include "dados/jogosalvo.h"
 #include "dados/soma.h"
@@ -133,4 +134,44 @@ TEST(Repeticao, ContratosContadosNoFimDaTemporada) {
     const std::string esperado = "elenco " + std::to_string(elenco) + ", com contrato " + std::to_string(elenco) + ";";
     EXPECT_NE(s.find("   Clube Humano: caixa"), std::string::npos) << s;
     EXPECT_NE(s.find(esperado), std::string::npos) << s;
+}
+
+// The balance of the world for whoever tunes the default world: the season report gives way to
+// the strength, ages, retirements, champions and money of each season, and a summary at the end.
+TEST(Repeticao, BalancoDasTemporadas) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundociclo(3, 1, 20, 4);
+    ASSERT_TRUE(salvajogoem(jogo, pasta.caminho() / "sav/inicio.s10"));
+    int c = -1;
+    const std::string s = roda(
+        "--pasta " + pasta.caminho().string() + " --carregar inicio --semente 1 --temporadas 2 --balanco --salvar fim", c);
+    ASSERT_EQ(c, 0) << s;
+    EXPECT_EQ(s.find("== Temporada 2010"), std::string::npos) << "o relatório de temporada dá lugar ao balanço";
+    for (const char* linha : {"== Balanço: início da temporada 1 (2010)\n   força da 1ª divisão (média/p90/no 100): Brasil ",
+                              "== Balanço: fim da temporada 2 (2011)\n", "== Balanço: início da temporada 3 (2012)\n",
+                              "   idades nas ligas: até 20 ", "   receita (ingressos + prêmios + patrocínio) / salários",
+                              "== Balanço da série (2 temporadas)\n", "   campeões diferentes por liga: Brasil "})
+        EXPECT_NE(s.find(linha), std::string::npos) << linha << "\n" << s;
+
+    Jogo fim(pasta.caminho());
+    ASSERT_EQ(carregajogo(fim, "fim.s10"), ResultadoCarga::ok);
+    const int competicao = achacompeticao(fim, 1, PAIS_BRASIL, 1);
+    for (int temporada : {1, 2}) {
+        const std::string fimdela = "== Balanço: fim da temporada " + std::to_string(temporada);
+        const size_t k = s.find(fimdela);
+        ASSERT_NE(k, std::string::npos) << s;
+        // Every player a computer club retires is replaced by one youth, and nobody else leaves.
+        int aposentados = -1, jovens = -2;
+        ASSERT_EQ(std::sscanf(s.c_str() + s.find("aposentadorias ", k), "aposentadorias %d, jovens promovidos %d",
+                              &aposentados, &jovens), 2);
+        EXPECT_EQ(aposentados, jovens) << fimdela;
+        int campeoes = 0;
+        for (const colocacao_& p : fim.colocacoes)
+            if (p.temporada == temporada && p.competicao == competicao && p.lugar == 1) {
+                ++campeoes;
+                EXPECT_NE(s.find("   campeões: Brasil " + fim.times[static_cast<size_t>(p.time)].nome.utf8() + ";", k),
+                          std::string::npos) << fimdela;
+            }
+        EXPECT_EQ(campeoes, 1) << fimdela;
+    }
 }
