@@ -22,6 +22,8 @@ namespace {
 // forward): the regulars of a 4-4-2 and a cover or two for each.
 constexpr int TITULARES[5] = {1, 2, 2, 4, 2};
 constexpr int NECESSARIOS[5] = {2, 4, 4, 6, 4};
+// Players the coach keeps at least, so that a national team's call-ups still leave a squad.
+constexpr int MINIMO_ELENCO = 20;
 // Energy below which a starter is taken off at half time, for a fresher player of his group.
 constexpr int CANSADO = 80;
 
@@ -94,7 +96,9 @@ void aposentaveteranos(Jogo& jogo, int clube) {
 // Youths who are neither regulars nor the first cover of their position go out on loan to play ("Pôr
 // para empréstimo"); a computer club asks for them when the club screen is next built.
 void emprestajovens(Jogo& jogo, int clube, const Plantel& p) {
-    if (jogo.times[static_cast<size_t>(clube)].elenco <= 18) return;
+    int elenco = jogo.times[static_cast<size_t>(clube)].elenco;
+    for (const int32_t i : elencode(jogo, clube)) elenco -= jog(jogo, i).avenda || jog(jogo, i).emprestimo == 1;
+    if (elenco <= MINIMO_ELENCO - 2) return;
     for (int pos = 0; pos < 5; ++pos) {
         const auto& v = p.porposicao[pos];
         for (size_t k = static_cast<size_t>(TITULARES[pos]) + 1; k < v.size(); ++k) {
@@ -110,14 +114,16 @@ void emprestajovens(Jogo& jogo, int clube, const Plantel& p) {
 void listaexcedentes(Jogo& jogo, int clube, const Plantel& p) {
     const time_& t = jogo.times[static_cast<size_t>(clube)];
     const bool semcaixa = t.caixa < 0;
+    // The squad once the players already listed or offered for loan have gone.
     int elenco = t.elenco;
+    for (const int32_t i : elencode(jogo, clube)) elenco -= jog(jogo, i).avenda || jog(jogo, i).emprestimo == 1;
     for (int pos = 0; pos < 5; ++pos) {
         const auto& v = p.porposicao[pos];
         const size_t mantidos = static_cast<size_t>(semcaixa ? TITULARES[pos] + 1 : NECESSARIOS[pos]);
         int ficam = 0;  // players of the position who stay off the list
         for (const int j : v) ficam += !jog(jogo, j).avenda && jog(jogo, j).emprestimo != 1;
         for (size_t k = static_cast<size_t>(TITULARES[pos]); k < v.size(); ++k) {
-            if (elenco <= 20) return;
+            if (elenco <= MINIMO_ELENCO) return;
             const jogador_& j = jog(jogo, v[k]);
             if (j.avenda || j.emprestimo != 0 || !podevender(jogo, v[k])) continue;
             if (k < mantidos && (j.idade < 31 || ficam <= NECESSARIOS[pos] - 1)) continue;
@@ -142,15 +148,15 @@ int diasateproximojogo(const Jogo& jogo, int clube) {
     return proxima > 0 ? static_cast<int>(std::min(proxima - jogo.dataatual, 100'000.0)) : 150;
 }
 
-// Every contract the squad needs that would run out before the club is next seen, or within
-// three weeks, is renewed at the player's demand: two years for the young, one for the
-// others, six months for those near the end. The players on the sale list are let go.
+// Every contract that would run out before the club is next seen, or within three weeks, is
+// renewed at the player's demand: two years for the young, one for the others, six months for
+// those near the end and for those on the sale list (who stay until sold, and go back on it).
 void renovacontratos(Jogo& jogo, int clube) {
     const int prazo = std::max(21, diasateproximojogo(jogo, clube) + 7);
     for (const int32_t indice : copiaelenco(jogo, clube)) {
         const jogador_& j = jogo.jogadores[static_cast<size_t>(indice)];
-        if (j.time != clube || j.emprestimo == 2 || j.avenda || j.fimcontrato - jogo.dataatual >= prazo) continue;
-        const int duracao = j.idade <= 29 ? DOIS_ANOS : j.idade <= 32 ? UM_ANO : SEIS_MESES;
+        if (j.time != clube || j.emprestimo == 2 || j.fimcontrato - jogo.dataatual >= prazo) continue;
+        const int duracao = j.avenda ? SEIS_MESES : j.idade <= 29 ? DOIS_ANOS : j.idade <= 32 ? UM_ANO : SEIS_MESES;
         propoecontrato(jogo, indice, exigencia(jogo, indice, duracao), duracao);
     }
 }
@@ -190,7 +196,8 @@ int contados(const Jogo& jogo, const Plantel& p, int pos) {
 // The coach buys from a computer club ("Fazer uma oferta", at a price that club accepts):
 // a cover for a position short of players, out of the cash beyond half his reserve; or now and
 // then a younger, clearly stronger player for his weakest line, out of half the cash beyond it.
-// He accepts the raise the player asks unless it would more than triple his wage.
+// He accepts the raise the player asks unless it would more than triple his wage; a squad run
+// short takes older and weaker players, at any raise.
 void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
     const time_& t = jogo.times[static_cast<size_t>(clube)];
     if (t.elenco >= 25) return;
@@ -201,7 +208,13 @@ void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
             falta = pos;
         }
     if (falta < 0 && jogo.aleatorio(4) != 0) return;
-    const int64_t verba = falta >= 0 ? reais(t.caixa) - reserva(jogo, clube) / 2 : (reais(t.caixa) - reserva(jogo, clube)) / 2;
+    // A squad run short takes whoever it can afford beyond a week's wages.
+    int ficam = 0;
+    for (int pos = 0; pos < 5; ++pos) ficam += contados(jogo, p, pos);
+    const bool curto = ficam < 18;
+    const int64_t verba = curto ? reais(t.caixa) - folha(jogo, clube)
+                          : falta >= 0 ? reais(t.caixa) - reserva(jogo, clube) / 2
+                                       : (reais(t.caixa) - reserva(jogo, clube)) / 2;
     if (verba <= 0) return;
 
     // The weakest regular of each position; a position without enough players counts as strength 0.
@@ -211,7 +224,7 @@ void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
     };
     int posicao = falta, minimo = 0;
     if (falta >= 0) {
-        minimo = std::max(1, piso(falta) - 15);
+        minimo = std::max(1, piso(falta) - (curto ? 25 : 15));
     } else {
         int menor = 1000;
         for (int pos = 0; pos < 5; ++pos)
@@ -226,7 +239,7 @@ void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
     int64_t preco = 0;
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const jogador_& j = jogo.jogadores[i];
-        if (j.posicao != posicao || j.emprestimo != 0 || j.idade > 29 || j.forca < minimo) continue;
+        if (j.posicao != posicao || j.emprestimo != 0 || j.idade > (curto ? 32 : 29) || j.forca < minimo) continue;
         if (!jogo.clubereal(j.time) || jogo.times[static_cast<size_t>(j.time)].humano) continue;
         if (alvo >= 0 && j.forca <= jogo.jogadores[static_cast<size_t>(alvo)].forca) continue;
         const int64_t passe = reais(j.passe);
@@ -242,7 +255,7 @@ void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
     }
     if (alvo < 0) return;
     Negociacao n = oferta(jogo, alvo, clube, preco);
-    if (n.desfecho == Desfecho::aumento && n.multiplicador <= 3) aceitaaumento(jogo, n);
+    if (n.desfecho == Desfecho::aumento && (n.multiplicador <= 3 || curto)) aceitaaumento(jogo, n);
 }
 
 // The club's last home match of a competition, or null.
@@ -317,15 +330,6 @@ void cuidadocaixa(Jogo& jogo, int clube) {
         pagaemprestimo(jogo, clube);
 }
 
-// The formation of a stored line-up, or 0 when its codes are not one of the automatic ones.
-int formacaosalva(const Jogo& jogo, int clube) {
-    TelaEscalacao salva;
-    if (!carregaescalacaosalva(jogo, clube, salva)) return 0;
-    for (int f = 1; f <= NUM_FORMACOES; ++f)
-        if (std::equal(std::begin(FORMACOES[f].codigos), std::end(FORMACOES[f].codigos), salva.codigos + 1)) return f;
-    return 0;
-}
-
 } // namespace
 
 void administrasemtela(Jogo& jogo, int clube) {
@@ -345,8 +349,8 @@ void administrasemtela(Jogo& jogo, int clube) {
 
 TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
     // The players who may play today, fittest first: strength times energy, as the match counts
-    // them, with the energy lost weighing double, so that a regular rests once he has tired and
-    // comes back fresh rather than playing on half spent.
+    // them, with each point of energy lost weighing three times, so that a regular rests once he
+    // has tired and comes back fresh rather than playing on half spent.
     std::vector<Candidato> cs;
     for (const int32_t i : elencode(jogo, clube)) {
         const jogador_& j = jog(jogo, i);
@@ -360,8 +364,8 @@ TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
     const Plantel p = amistoso ? plantel(jogo, clube) : Plantel{};
     auto chave = [&](int j) {
         const jogador_& x = jog(jogo, j);
-        const int64_t r = int64_t{x.forca} * (3 * x.energia - 100);
-        return amistoso && x.posicao >= 0 && x.posicao < 5 && p.lugar(jogo, j) < TITULARES[x.posicao] ? r / 4 : r;
+        const int64_t r = int64_t{x.forca} * (3 * x.energia - 200);
+        return amistoso && x.posicao >= 0 && x.posicao < 5 && p.lugar(jogo, j) < TITULARES[x.posicao] ? r - 1000000 : r;
     };
     std::stable_sort(cs.begin(), cs.end(), [&](const Candidato& a, const Candidato& b) {
         const int64_t rx = chave(a.jogador), ry = chave(b.jogador);
@@ -369,31 +373,14 @@ TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {
         return jog(jogo, a.jogador).forca > jog(jogo, b.jogador).forca;
     });
 
-    // The coach plays the 4-4-2 (the screen's own) or its attacking variant, the shapes that win
-    // most with four at the back; the stored one is kept unless the other suits the squad better.
-    std::vector<int> ordem;
-    const int salva = formacaosalva(jogo, clube);
-    if (salva == 4 || salva == 6) ordem.push_back(salva);
-    for (int f : {4, 6})
-        if (std::find(ordem.begin(), ordem.end(), f) == ordem.end()) ordem.push_back(f);
-    TelaEscalacao melhor;
-    int64_t valormelhor = -1;
-    for (const int f : ordem) {
-        std::vector<Candidato> livres = cs;
-        TelaEscalacao tela;
-        int64_t valor = 0;
-        for (int s = 1; s <= NUM_TITULARES; ++s) {
-            tela.codigos[s] = FORMACOES[f].codigos[s - 1];
-            tela.jogadores[s] = escolheporposicao(tela.codigos[s], livres, Selecao::humana);
-            if (tela.jogadores[s] > 0) valor += rendimento(jog(jogo, tela.jogadores[s]), tela.codigos[s]);
-        }
-        for (int b = 1; b <= NUM_RESERVAS; ++b) tela.jogadores[NUM_TITULARES + b] = escolhereserva(GRUPORESERVA[b], livres);
-        if (valor > valormelhor) {
-            valormelhor = valor;
-            melhor = tela;
-        }
+    // The coach plays the screen's own 4-4-2, the shape that wins most with these rules.
+    TelaEscalacao tela;
+    for (int s = 1; s <= NUM_TITULARES; ++s) {
+        tela.codigos[s] = FORMACOES[4].codigos[s - 1];
+        tela.jogadores[s] = escolheporposicao(tela.codigos[s], cs, Selecao::humana);
     }
-    return melhor;
+    for (int b = 1; b <= NUM_RESERVAS; ++b) tela.jogadores[NUM_TITULARES + b] = escolhereserva(GRUPORESERVA[b], cs);
+    return tela;
 }
 
 void intervaloautomatico(Jogo& jogo, int m) {
@@ -438,9 +425,12 @@ int conviteautomatico(const Jogo& jogo, int tecnico, const std::vector<int>& con
         const int divisao = t.divisao >= 1 && t.divisao <= 4 ? t.divisao : 5;
         return (5 - divisao) * 100 + t.nivel;
     };
+    // A club of fewer than 16 players is a squad to rebuild from nothing: he passes.
     int escolhido = -1;
     for (const int c : convites)
-        if (jogo.clubereal(c) && (escolhido < 0 || tamanho(c) > tamanho(escolhido))) escolhido = c;
+        if (jogo.clubereal(c) && jogo.times[static_cast<size_t>(c)].elenco >= 16 &&
+            (escolhido < 0 || tamanho(c) > tamanho(escolhido)))
+            escolhido = c;
     if (escolhido < 0 || tecnico < 0 || static_cast<size_t>(tecnico) >= jogo.tecnicos.size()) return escolhido;
     const int meu = jogo.tecnicos[static_cast<size_t>(tecnico)].time;
     if (!jogo.clubereal(meu)) return escolhido;
@@ -461,7 +451,7 @@ bool vendaautomatica(const Jogo& jogo, int jogador, int64_t valor) {
     const int pos = std::clamp(j.posicao, 0, 4);
     if (lugar >= NECESSARIOS[pos]) return valor >= passe;
     const int elenco = jogo.times[static_cast<size_t>(j.time)].elenco;
-    if (lugar >= TITULARES[pos] && elenco > 20) return valor * 4 >= passe * 5;
+    if (lugar >= TITULARES[pos] && elenco > MINIMO_ELENCO) return valor * 4 >= passe * 5;
     return valor >= passe * 2;
 }
 

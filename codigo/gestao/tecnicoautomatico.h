@@ -17,9 +17,8 @@ namespace quintaro {
 // takes or repays the bank loan.
 void administrasemtela(Jogo& jogo, int clube);
 
-// The line-up screen: the automatic 4-4-2 or "4-4-2 Ofen.", whichever suits the squad better
-// (the stored one when neither is), each shirt to the fittest player, tired players resting
-// on the bench (and the regulars in friendlies).
+// The line-up screen: the automatic 4-4-2, each shirt to the fittest player of its group,
+// tired players resting on the bench (and the regulars in friendlies).
 TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube);
 
 // Half time of match m of the round with nobody at the tactics screen: a human side sends

@@ -20,7 +20,7 @@ using namespace quintaro::teste;
 
 namespace {
 
-constexpr const char* SOMA_20_DIAS = "91183fcb9c73c36d";
+constexpr const char* SOMA_20_DIAS = "300c60e4bea947c0";
 
 std::string roda(const std::string& argumentos, int& codigo) {
     const std::string cmd = std::string(QUINTARO_SIM) + " " + argumentos + " 2>&1";

@@ -138,6 +138,8 @@ TEST(Amistosos, DiaDeAmistosoJogaSoOAmistosoSemTabelaNemConfianca) {
     // Up to the start of the friendly day, then through it.
     for (int passos = 0; passos < 200 && jogo.estado.diaatual < dia; ++passos) avancasemtela(jogo);
     ASSERT_EQ(jogo.estado.diaatual, dia);
+    // Past the club screen, where the coach may still spend.
+    while (jogo.ciclo.etapa != Etapa::rodada) avancasemtela(jogo);
     const moeda caixa = jogo.times[0].caixa, caixavisitante = jogo.times[7].caixa;
     const time_ antes = jogo.times[0];
     while (jogo.ciclo.etapa != Etapa::posrodada) avancasemtela(jogo);

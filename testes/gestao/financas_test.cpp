@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dados/vocabulario.h"
+#include "gestao/amistosos.h"
 #include "gestao/ciclo.h"
 #include "gestao/financas.h"
 #include "gestao/valores.h"
@@ -285,6 +286,18 @@ TEST(Financas, ContaDaTemporadaFechaComOCaixa) {
         avancasemtela(jogo);
     }
     ASSERT_EQ(jogo.ciclo.etapa, Etapa::fimtemporada);
+    // Money that moves outside the season account: a computer club buying a human club's
+    // player is first given the price, and a friendly's fee is paid from the cash alone.
+    std::vector<int64_t> fora(jogo.times.size(), 0);
+    for (const transferencia_& t : jogo.transferencias)
+        if (t.valor > 0 && jogo.times[static_cast<size_t>(t.origem)].humano && !jogo.times[static_cast<size_t>(t.destino)].humano)
+            fora[static_cast<size_t>(t.destino)] += t.valor;
+    for (const amistoso_& a : jogo.amistosos) {
+        if (a.mandante < 0) continue;
+        const bool emcasa = jogo.times[static_cast<size_t>(a.mandante)].humano;
+        const int h = emcasa ? a.mandante : a.visitante, adversario = emcasa ? a.visitante : a.mandante;
+        fora[static_cast<size_t>(h)] -= cotaamistoso(jogo, h, adversario, emcasa);
+    }
     int compremios = 0;
     for (size_t c = 0; c < jogo.times.size(); ++c) {
         const financas_& f = conta[c];
@@ -293,7 +306,7 @@ TEST(Financas, ContaDaTemporadaFechaComOCaixa) {
         compremios += f.premios > 0;
         // cash change == receipts + sales + prizes + sponsorship - wages - purchases - works - fines
         const int64_t contas = int64_t{f.ingressos} + f.vendas + f.premios + f.patrocinio - f.salarios - f.compras -
-                               f.estadio - f.multas;
+                               f.estadio - f.multas + fora[c];
         // A transfer also leaves the seller and the buyer a few cents, which the account in
         // whole $ does not show: at most $1 of difference per transfer of the club.
         int64_t transferencias = 0;
