@@ -66,6 +66,12 @@ void verificacontratos(const Jogo& jogo) {
         int validos = 0;
         for (size_t i = 1; i < jogo.jogadores.size(); ++i)
             if (jogo.jogadores[i].time == c && jogo.jogadores[i].fimcontrato >= jogo.dataatual) ++validos;
+        // Players away with their national team are still the club's, under the same contract.
+        for (const convocado_& v : jogo.convocados)
+            if (v.timeorigem == c && v.jogador > 0 && static_cast<size_t>(v.jogador) < jogo.jogadores.size() &&
+                jogo.jogadores[static_cast<size_t>(v.jogador)].time != c &&
+                jogo.jogadores[static_cast<size_t>(v.jogador)].fimcontrato >= jogo.dataatual)
+                ++validos;
         ASSERT_GE(validos, 16) << jogo.times[static_cast<size_t>(c)].nome.utf8();
     }
 }
