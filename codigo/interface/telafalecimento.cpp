@@ -53,8 +53,9 @@ TelaFalecimento::TelaFalecimento(const Jogo& jogo, int jogador, const QString& t
     geral->addLayout(baixo);
 }
 
-QString TelaFalecimento::nome() const { return nome_->textoSimples(); }
-QString TelaFalecimento::texto() const { return texto_->textoSimples(); }
-QString TelaFalecimento::pontos() const { return pontos_->textoSimples(); }
+// Each paragraph as one line, however the screen wrapped it.
+QString TelaFalecimento::nome() const { return nome_->textoSimples().simplified(); }
+QString TelaFalecimento::texto() const { return texto_->textoSimples().simplified(); }
+QString TelaFalecimento::pontos() const { return pontos_->textoSimples().simplified(); }
 
 } // namespace quintaro

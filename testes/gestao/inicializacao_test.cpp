@@ -97,11 +97,11 @@ TEST_F(NovoJogoTeste, ClubeDaLigaDeNivel30JogaComo9) {
 }
 
 // The value and wage the set-up gives one player, worked by hand: the star of en00, a starting
-// forward of 27 at a level-24 club of England's first division, with no cash yet.
+// forward of 27 at a level-24 club of England's first division, whose file gave it 12 million.
 //   value: 750 (European club of level 21 or more), x3 for a star at level 22 or more = 2250,
 //          +20 % as a starter = 2700, +(32 - 27) x 15 for his age = 2775; times (2 x forca)^2.
-//   wage:  750 (first division of a big league) + 50 (level above 20) + 50 (forward) = 850 a
-//          point of forca, and 250 a point for a star: 1100 x forca.
+//   wage:  750 (first division of a big league) + 50 (cash above 10 million) + 50 (level above
+//          20) + 50 (forward) = 900 a point of forca, and 250 a point for a star: 1150 x forca.
 TEST_F(NovoJogoTeste, ValorESalarioDoCraqueDeUmClubeInglesGrande) {
     NovoJogo novo(pasta());
     ASSERT_EQ(montacampeonato(novo.jogo, novo.prep, opcoes({PAIS_BRASIL, PAIS_INGLATERRA}, FORMATO_20, false)), "");
@@ -117,7 +117,7 @@ TEST_F(NovoJogoTeste, ValorESalarioDoCraqueDeUmClubeInglesGrande) {
         ASSERT_TRUE(j.estrela);
         const int64_t f = j.forca;
         EXPECT_EQ(j.passe, paramoeda(2775 * (2 * f) * (2 * f)));
-        EXPECT_EQ(j.salario, paramoeda(1100 * f));
+        EXPECT_EQ(j.salario, paramoeda(1150 * f));
     }
     EXPECT_EQ(craques, 1);
 }
