@@ -3,6 +3,7 @@
 // sanitizers, any crash or undefined behaviour in a reader stops the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -139,7 +140,7 @@ std::vector<uint8_t> muta(std::vector<uint8_t> b, std::mt19937& g, const Semente
             int32_t c = 0;
             if (pos + 4 > b.size()) break;
             std::memcpy(&c, b.data() + pos, 4);
-            poeint32(b, pos, c + mais);
+            poeint32(b, pos, static_cast<int32_t>(std::min<int64_t>(int64_t{c} + mais, INT32_MAX)));
             b.resize(b.size() + static_cast<size_t>(mais) * 600, static_cast<uint8_t>(g()));
             break;
         }
