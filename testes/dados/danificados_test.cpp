@@ -3,6 +3,7 @@
 // sanitizers, any crash or undefined behaviour in a reader stops the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 #include "dados/jogoexemplo.h"
 #include "dados/leitoresdanificados.h"
 #include "dados/tabelassalvas.h"
+#include "gestao/amistosos.h"
+#include "gestao/financas.h"
+#include "gestao/mercado.h"
 #include "gestao/mundonovojogo.h"
 #include "utils/arquivo.h"
 
@@ -136,7 +140,7 @@ std::vector<uint8_t> muta(std::vector<uint8_t> b, std::mt19937& g, const Semente
             int32_t c = 0;
             if (pos + 4 > b.size()) break;
             std::memcpy(&c, b.data() + pos, 4);
-            poeint32(b, pos, c + mais);
+            poeint32(b, pos, static_cast<int32_t>(std::min<int64_t>(int64_t{c} + mais, INT32_MAX)));
             b.resize(b.size() + static_cast<size_t>(mais) * 600, static_cast<uint8_t>(g()));
             break;
         }
@@ -323,13 +327,31 @@ std::vector<uint8_t> jogonacopa(const fs::path& mundo) {
     if (!escolhetime(jogo, novo.prep, 0, jogo.ligas[0].divisoes[0][0], "Humano").empty()) return {};
     novo.inicializa();
     entranojogo(jogo);
-    for (int passos = 0; passos < 20000; ++passos) {
-        const ProximaTela t = avancasemtela(jogo);
-        // A few days into the tournament: call-ups, its games and the inbox all hold records.
-        if (t.etapa == Etapa::clube && jogo.estado.faseselecoes >= 2 && !jogo.convocados.empty())
-            return imagemjogo(jogo);
+    for (int passos = 0; passos < 20000 && !(jogo.estado.faseselecoes >= 2 && !jogo.convocados.empty()); ++passos)
+        avancasemtela(jogo);
+    if (jogo.convocados.empty()) return {};
+    // A few days into the tournament call-ups, its games and the inbox hold records; the human
+    // club adds what only a human does: stored line-ups, works, friendlies and loans.
+    jogo.estado.opescalacao = 1;
+    const int h = jogo.estado.timeshumanos[0];
+    jogo.times[static_cast<size_t>(h)].caixa += paramoeda(int64_t{50'000'000});
+    if (!iniciaobra(jogo, h, orcamento(jogo, h, Setores{2000, 0, 0, 0})).empty()) return {};
+    for (int dia = jogo.estado.diaatual + 1, feitos = 0; dia < DIAS_TEMPORADA && feitos < 2; ++dia)
+        for (int c = 0; c < jogo.inicioselecoes(); ++c)
+            if (c != h && marcaamistoso(jogo, h, c, dia, true, nullptr) == ResultadoAmistoso::marcado) {
+                ++feitos;
+                break;
+            }
+    int emprestados = 0;
+    for (size_t p = 1; p < jogo.jogadores.size() && emprestados < 2; ++p) {
+        const int c = jogo.jogadores[p].time;
+        if (jogo.clubereal(c) && c != h && pedeemprestimo(jogo, static_cast<int>(p), h).empty()) ++emprestados;
     }
-    return {};
+    for (int dias = 0, passos = 0; dias < 2 && passos < 200; ++passos) dias += avancasemtela(jogo).etapa == Etapa::posrodada;
+    if (jogo.amistosos.empty() || jogo.obras.empty() || jogo.emprestimos.empty() || jogo.escalacoessalvas.empty() ||
+        jogo.convocados.empty())
+        return {};
+    return imagemjogo(jogo);
 }
 
 } // namespace
@@ -349,7 +371,7 @@ TEST(Danificados, TabelasDeGestaoDeUmJogoNaCopaDoMundo) {
     const std::vector<Mutacao> todas = mutacoesgestao(j);
     const bool completo = std::getenv("QUINTARO_MUTACOES_COMPLETAS") != nullptr;
     // The lean run: every refusal is cheap to check, the plays are the cost; a spread of them.
-    const size_t passo = completo ? 1 : 7;
+    const size_t passo = completo ? 1 : 13;
     int tentadas = 0, recusadas = 0, jogadas = 0;
     for (size_t k = 0; k < todas.size(); k += passo) {
         const std::vector<uint8_t> b = aplica(semente, todas[k]);
