@@ -119,7 +119,6 @@ TEST(Repeticao, ContratosContadosNoFimDaTemporada) {
     jogo.times[static_cast<size_t>(humano)].humano = 1;
     jogo.estado.numhumanos = 1;
     jogo.estado.timeshumanos[0] = humano;
-    jogo.estado.numtimesligas = static_cast<int>(jogo.times.size());
     jogo.financas.resize(jogo.times.size(), registrozerado<financas_>());
     int elenco = 0;
     for (jogador_& j : jogo.jogadores)

@@ -117,7 +117,7 @@ TEST(SimSalvar, SalvoNoFimDaTemporadaSegueNaProxima) {
     ASSERT_NE(s.texto.find("== Temporada 2010"), std::string::npos) << s.texto;
     s = roda(p + " --carregar virada --temporadas 1");
     ASSERT_EQ(s.codigo, 0) << s.texto;
-    EXPECT_NE(s.texto.find("temporada 2011, dia 1,"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("Jogo virada.s10: temporada 2011,"), std::string::npos) << s.texto;
     EXPECT_EQ(s.texto.find("== Temporada 2010"), std::string::npos) << s.texto;
     EXPECT_NE(s.texto.find("== Temporada 2011"), std::string::npos) << s.texto;
 }

@@ -418,7 +418,8 @@ TEST(Ciclo, JogoSalvoRetomaOndeParou) {
         ASSERT_EQ(jogo.ciclo.etapa, Etapa::fimtemporada);
         const auto lido = recarrega(jogo);
         EXPECT_EQ(entranojogo(*lido).etapa, Etapa::fimtemporada);
-        jogo.rng = lido->rng = Aleatorio(5);
+        jogo.rng = Aleatorio(5);
+        lido->rng = Aleatorio(5);
         continuartemporada(jogo);
         avancasemtela(*lido);
         EXPECT_EQ(telaatual(*lido).etapa, telaatual(jogo).etapa);
