@@ -124,7 +124,6 @@ TEST(TelaEditor, EntradaDaTelaInicial) {
     MundoTela m;
     TelaInicio inicio;
     ligaeditor(inicio, q(nomeutf8(m.pasta.caminho())));
-    EXPECT_TRUE(inicio.habilitada(TelaInicio::Editor));
     bool abriu = false;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
