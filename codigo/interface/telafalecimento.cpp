@@ -37,6 +37,7 @@ TelaFalecimento::TelaFalecimento(const Jogo& jogo, int jogador, const QString& t
                              ? q(jogo.jogadores[static_cast<size_t>(jogador)].nome.utf8())
                              : QString();
     nome_ = paragrafo(nome, this, 14, true);
+    nome_->setQuebraLinha(false);  // a name on one line, centred
     geral->addWidget(nome_, 0, Qt::AlignHCenter);
     texto_ = paragrafo(texto, this, 12);
     geral->addWidget(texto_);
