@@ -35,11 +35,11 @@ namespace {
 
 QString nome(const Jogo& jogo, int c) { return QString::fromStdString(jogo.times[static_cast<size_t>(c)].nome.utf8()); }
 
-// Plays `dias` match days with no screen.
+// Plays `dias` league match days with no screen (the human club's friendlies come between).
 void jogadias(Jogo& jogo, int dias) {
-    for (int passos = 0; dias > 0 && passos < 200 * dias; ++passos) {
+    for (int passos = 0; dias > 0 && passos < 400 * dias; ++passos) {
         avancasemtela(jogo);
-        if (jogo.ciclo.etapa == Etapa::posrodada) --dias;
+        if (jogo.ciclo.etapa == Etapa::posrodada && jogo.estado.competicaoatual == LIGA) --dias;
     }
 }
 
