@@ -271,8 +271,7 @@ void atualizaconfianca(Jogo& jogo, int competicao, int c, int desfecho, int lado
 
 void confiancadapartida(Jogo& jogo, int competicao, int h, int gh, int gv, int v) {
     if (!clubevalido(jogo, h) || !clubevalido(jogo, v) || h == v) return;
-    const int nh = std::clamp(clube(jogo, h).nivel, -1'000'000, 1'000'000);  // no overflow in the difference
-    const int nv = std::clamp(clube(jogo, v).nivel, -1'000'000, 1'000'000);
+    const int nh = clube(jogo, h).nivel, nv = clube(jogo, v).nivel;  // bounded on load: the difference fits
     if (gh == gv) {
         atualizaconfianca(jogo, competicao, h, 0, 1, nh - nv);
         atualizaconfianca(jogo, competicao, v, 0, 2, nv - nh);
