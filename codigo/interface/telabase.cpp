@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "interface/recursos.h"
 
@@ -57,6 +60,17 @@ void TelaBase::fechar(int resultado) {
     podefechar_ = true;
     done(resultado);
     podefechar_ = false;
+}
+
+void TelaBase::linhaok(QVBoxLayout* geral) {
+    auto* baixo = new QHBoxLayout;
+    baixo->addStretch(1);
+    auto* ok = new QPushButton("OK", this);
+    ok->setMinimumSize(120, 34);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { fechar(); });
+    baixo->addWidget(ok);
+    geral->addLayout(baixo);
 }
 
 } // namespace quintaro

@@ -3,6 +3,8 @@
 // background picture behind its widgets, fitting a 1366x768 display.
 #include <QDialog>
 
+class QVBoxLayout;
+
 namespace quintaro {
 
 class TelaBase : public QDialog {
@@ -26,6 +28,8 @@ private:
 public:
     // Closing through the screen's own buttons.
     void fechar(int resultado = QDialog::Accepted);
+    // A notice's last row: a default "OK" at the right that closes the screen.
+    void linhaok(QVBoxLayout* geral);
 };
 
 } // namespace quintaro

@@ -139,14 +139,7 @@ TelaDemitido::TelaDemitido(const QString& titulo, const QString& carta, const QS
     geral->addWidget(linhatexto(substituto, this, 12));
     if (!fim.isEmpty()) geral->addWidget(linhatexto(fim, this, 11));
     geral->addStretch(1);
-    auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
-    auto* ok = new QPushButton("OK", this);
-    ok->setMinimumSize(120, 34);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { fechar(); });
-    baixo->addWidget(ok);
-    geral->addLayout(baixo);
+    linhaok(geral);
 }
 
 QString TelaDemitido::texto() const { return texto_->textoSimples(); }

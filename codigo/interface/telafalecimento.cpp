@@ -44,14 +44,7 @@ TelaFalecimento::TelaFalecimento(const Jogo& jogo, int jogador, const QString& t
     pontos_ = paragrafo(pontos, this, 12);
     geral->addWidget(pontos_);
     geral->addStretch(1);
-    auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
-    auto* ok = new QPushButton("OK", this);
-    ok->setMinimumSize(120, 34);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { fechar(); });
-    baixo->addWidget(ok);
-    geral->addLayout(baixo);
+    linhaok(geral);
 }
 
 // Each paragraph as one line, however the screen wrapped it.
