@@ -137,7 +137,8 @@ void listaexcedentes(Jogo& jogo, int clube, const Plantel& p) {
     }
 }
 
-// The days until the club is seen again: its next fixture, or the whole break when it has none.
+// The days until the club is seen again: its next fixture, or, when the season's fixtures are
+// all played, a year: the next season's may start late for a small league.
 int diasateproximojogo(const Jogo& jogo, int clube) {
     data proxima = 0;
     for (const partida_& p : jogo.partidas)
@@ -145,7 +146,7 @@ int diasateproximojogo(const Jogo& jogo, int clube) {
             (proxima == 0 || p.data < proxima))
             proxima = p.data;
     // Far dates are as good as none: the count must stay a whole number of days.
-    return proxima > 0 ? static_cast<int>(std::min(proxima - jogo.dataatual, 100'000.0)) : 150;
+    return proxima > 0 ? static_cast<int>(std::min(proxima - jogo.dataatual, 100'000.0)) : 365;
 }
 
 // Every contract that would run out before the club is next seen, or within three weeks, is
@@ -291,11 +292,12 @@ void ajustaprecos(Jogo& jogo, int clube) {
     }
 }
 
-// A stadium that fills up grows: the largest works the cash pays for beyond the reserve,
-// stands first, then the general sector.
+// A stadium that fills up grows: the largest works the cash pays for beyond six weeks of wages
+// (the seats pay back for seasons; half the usual reserve is kept), stands first, then the
+// general sector.
 void ampliaestadio(Jogo& jogo, int clube) {
     if (obraemandamento(jogo, clube) || ocupacao(jogo, clube) < 0.9) return;
-    const int64_t livre = reais(jogo.times[static_cast<size_t>(clube)].caixa) - reserva(jogo, clube);
+    const int64_t livre = reais(jogo.times[static_cast<size_t>(clube)].caixa) - reserva(jogo, clube) / 2;
     if (livre <= 0) return;
     for (const int setor : {1, 0})  // "Arq.", then "Ger."
         for (const int32_t lugares : {5000, 2000, 1000}) {

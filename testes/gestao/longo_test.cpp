@@ -57,12 +57,14 @@ struct Livro {
     }
 };
 
-// A human club keeps a squad under contract: the automatic coach renews in time.
-void verificacontratos(const Jogo& jogo) {
+// A human club keeps a squad under contract: the automatic coach renews in time. He renews
+// on his club screen, which opens only on the days his club plays; a coach hired at a season's
+// end may wait months for it, with the contracts his new club gave out running out meanwhile.
+void verificacontratos(const Jogo& jogo, const std::set<int>& vistos) {
     for (int k = 0; k < jogo.estado.numhumanos; ++k) {
         const int c = jogo.estado.timeshumanos[k];
         // A club out of the divisions has no club screen to renew contracts on.
-        if (c < 0 || jogo.times[static_cast<size_t>(c)].divisao < 1) continue;
+        if (c < 0 || jogo.times[static_cast<size_t>(c)].divisao < 1 || !vistos.count(c)) continue;
         int validos = 0;
         for (size_t i = 1; i < jogo.jogadores.size(); ++i)
             if (jogo.jogadores[i].time == c && jogo.jogadores[i].fimcontrato >= jogo.dataatual) ++validos;
@@ -107,7 +109,9 @@ void dezTemporadas(int formato) {
     size_t emprestimosvistos = jogo.emprestimos.size(), obrasvistas = jogo.obras.size();
     int obras = 0, listados = 0, amistosos = 0;
     auto humano = [&](int c) { return jogo.clubereal(c) && jogo.times[static_cast<size_t>(c)].humano; };
+    std::set<int> vistos;  // the human clubs whose screen opened today
     while (temporadas < 10 && dias < 200 * 10) {
+        if (jogo.ciclo.etapa == Etapa::clube) vistos.insert(jogo.estado.timeatual);
         avancasemtela(jogo);
         ASSERT_NO_FATAL_FAILURE(verificacarreira(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                         << jogo.estado.diaatual;
@@ -118,8 +122,9 @@ void dezTemporadas(int formato) {
             for (const estadual_& k : jogo.estaduais) estaduaisjogados += k.ativo && k.numgrupos >= 1;
             ASSERT_NO_FATAL_FAILURE(livro.confere(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                          << jogo.estado.diaatual;
-            ASSERT_NO_FATAL_FAILURE(verificacontratos(jogo)) << "temporada " << jogo.estado.temporada << " dia "
+            ASSERT_NO_FATAL_FAILURE(verificacontratos(jogo, vistos)) << "temporada " << jogo.estado.temporada << " dia "
                                                              << jogo.estado.diaatual;
+            vistos.clear();
             ASSERT_NO_FATAL_FAILURE(verificainvariantes(jogo)) << "temporada " << jogo.estado.temporada << " dia "
                                                               << jogo.estado.diaatual;
             ASSERT_NO_FATAL_FAILURE(verificaencerradas(jogo)) << "temporada " << jogo.estado.temporada;
