@@ -5,6 +5,7 @@
 #include "competicoes/calendario.h"
 #include "dados/elenco.h"
 #include "gestao/amistosos.h"
+#include "gestao/computador.h"
 #include "gestao/condicao.h"
 #include "gestao/contratos.h"
 #include "gestao/financas.h"
@@ -209,11 +210,11 @@ void reforcaelenco(Jogo& jogo, int clube, const Plantel& p) {
             falta = pos;
         }
     if (falta < 0 && jogo.aleatorio(4) != 0) return;
-    // A squad run short takes whoever it can afford beyond a week's wages.
+    // A squad run short takes whoever it can afford beyond a month's wages.
     int ficam = 0;
     for (int pos = 0; pos < 5; ++pos) ficam += contados(jogo, p, pos);
     const bool curto = ficam < 18;
-    const int64_t verba = curto ? reais(t.caixa) - folha(jogo, clube)
+    const int64_t verba = curto ? reais(t.caixa) - 4 * folha(jogo, clube)
                           : falta >= 0 ? reais(t.caixa) - reserva(jogo, clube) / 2
                                        : (reais(t.caixa) - reserva(jogo, clube)) / 2;
     if (verba <= 0) return;
@@ -332,6 +333,32 @@ void cuidadocaixa(Jogo& jogo, int clube) {
         pagaemprestimo(jogo, clube);
 }
 
+// With the bank's limit reached and less than two weeks of wages in hand, the next match would
+// be played in debt, which the board does not forgive for long: a player goes to auction at his
+// value ("Leiloar"), the dearest of those who do not start, else the dearest starter past 29,
+// while the squad keeps 19.
+void vendeparanaodever(Jogo& jogo, int clube) {
+    const time_& t = jogo.times[static_cast<size_t>(clube)];
+    if (diasateproximojogo(jogo, clube) >= 365) return;  // no match to play in debt
+    for (int tentativas = 0; tentativas < 3; ++tentativas) {
+        if (reais(t.caixa) >= 2 * folha(jogo, clube) || t.elenco <= 19) return;
+        const Plantel p = plantel(jogo, clube);
+        int reserva = -1, veterano = -1;
+        for (const int32_t i : elencode(jogo, clube)) {
+            const jogador_& j = jog(jogo, i);
+            if (j.time != clube || j.emprestimo != 0 || !podevender(jogo, i) || reais(j.passe) <= 0) continue;
+            const bool titular = p.lugar(jogo, i) < TITULARES[std::clamp(j.posicao, 0, 4)];
+            int& melhor = titular ? veterano : reserva;
+            if (titular && j.idade < 30) continue;
+            if (melhor < 0 || j.passe > jog(jogo, melhor).passe) melhor = i;
+        }
+        const int escolhido = reserva >= 0 ? reserva : veterano;
+        if (escolhido < 0) return;
+        const int64_t milhares = std::max<int64_t>(1, reais(jog(jogo, escolhido).passe) / 1000);
+        if (!leilao(jogo, escolhido, milhares * 1000, true).vendido) return;
+    }
+}
+
 } // namespace
 
 void administrasemtela(Jogo& jogo, int clube) {
@@ -347,6 +374,7 @@ void administrasemtela(Jogo& jogo, int clube) {
     ajustaprecos(jogo, clube);
     ampliaestadio(jogo, clube);
     cuidadocaixa(jogo, clube);
+    vendeparanaodever(jogo, clube);
 }
 
 TelaEscalacao escalacaoautomatica(Jogo& jogo, int clube) {

@@ -6,6 +6,7 @@
 
 #include "dados/elenco.h"
 #include "gestao/ciclo.h"
+#include "gestao/financas.h"
 #include "gestao/tecnicoautomatico.h"
 #include "mundociclo.h"
 #include "partida/controle.h"
@@ -158,4 +159,41 @@ TEST(TecnicoAutomatico, ConvitesDeEmprego) {
         {"desempregado aceita a 2ª divisão", 1, {12, -1}, 12},
     };
     for (const Caso& c : casos) EXPECT_EQ(conviteautomatico(jogo, c.tecnico, c.convites), c.aceito) << c.nome;
+}
+
+// With the bank's limit reached and the cash under two weeks of wages, the next match would be
+// played in debt: the dearest player who does not start goes to auction, the regulars stay.
+TEST(TecnicoAutomatico, SemCaixaLeiloaUmReservaAntesDeJogarDevendo) {
+    Jogo jogo = mundociclo(7, 1);
+    const std::vector<int> a = daposicao(jogo, 0, ATACANTE);
+    for (size_t k = 0; k < a.size(); ++k) {
+        jogador_& j = jogo.jogadores[static_cast<size_t>(a[k])];
+        j.forca = 80 - 5 * static_cast<int>(k);
+        j.idade = 25;
+        j.passe = paramoeda(int64_t{1000000} * static_cast<int64_t>(k + 1));  // the reserves dearest
+    }
+    ASSERT_GE(a.size(), 3u);
+    const int caro = a.back();
+    recontaelenco(jogo, 0);
+    const int elenco = jogo.times[0].elenco;
+    ASSERT_GT(elenco, 19);
+    for (const int32_t i : elencode(jogo, 0)) jogo.jogadores[static_cast<size_t>(i)].salario = paramoeda(int64_t{20000});
+    jogo.financas[0].folhasemanal = folhasalarial(jogo, 0);
+    ASSERT_GT(jogo.financas[0].folhasemanal, 0);
+    lancaconta(jogo, 0, &financas_::emprestimo, LIMITE_EMPRESTIMO[jogo.times[0].divisao]);
+    jogo.times[0].caixa = paramoeda(int64_t{jogo.financas[0].folhasemanal});  // one week of wages
+    administrasemtela(jogo, 0);
+    EXPECT_NE(jogo.jogadores[static_cast<size_t>(caro)].time, 0);
+    EXPECT_GE(reais(jogo.times[0].caixa), jogo.financas[0].folhasemanal);
+    for (size_t k = 0; k < 2; ++k) EXPECT_EQ(jogo.jogadores[static_cast<size_t>(a[k])].time, 0) << "titular " << k;
+
+    // Cash in hand: nobody is sold.
+    Jogo folgado = mundociclo(7, 1);
+    recontaelenco(folgado, 0);
+    for (const int32_t i : elencode(folgado, 0)) folgado.jogadores[static_cast<size_t>(i)].salario = paramoeda(int64_t{20000});
+    folgado.financas[0].folhasemanal = folhasalarial(folgado, 0);
+    folgado.times[0].caixa = paramoeda(int64_t{20} * int64_t{folgado.financas[0].folhasemanal});
+    const int antes = folgado.times[0].elenco;
+    administrasemtela(folgado, 0);
+    EXPECT_GE(folgado.times[0].elenco, antes);
 }
