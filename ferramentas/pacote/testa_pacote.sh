@@ -46,8 +46,8 @@ antes="$(cd "$raiz/usr/lib/quintaro2010" && find . -type f -exec md5sum {} + | s
 arquivos() { "$raiz/usr/bin/quintaro-sim" --catalogo | sed -n 's/^Total: \([0-9]*\) arquivos.*/\1/p'; }
 semproprio="$(arquivos)"
 mkdir -p "$XDG_DATA_HOME/Quintaro 2010/teams"
-primeiro="$(ls "$raiz/usr/lib/quintaro2010/teams/"*.q10 | head -1)"
-cp "$primeiro" "$XDG_DATA_HOME/Quintaro 2010/teams/zz-do-jogador.q10"
+clubesinstalados=("$raiz/usr/lib/quintaro2010/teams/"*.q10)
+cp "${clubesinstalados[0]}" "$XDG_DATA_HOME/Quintaro 2010/teams/zz-do-jogador.q10"
 comproprio="$(arquivos)"
 [ "$comproprio" -eq $((semproprio + 1)) ] || { echo "O clube do jogador não entrou no catálogo ($semproprio, $comproprio)"; exit 1; }
 depois="$(cd "$raiz/usr/lib/quintaro2010" && find . -type f -exec md5sum {} + | sort)"
