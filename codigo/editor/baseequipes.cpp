@@ -372,7 +372,7 @@ Resultado BaseEquipes::editaclube(int c, const DadosClube& d) {
     return gravaclube_(c, novo);
 }
 
-Resultado BaseEquipes::excluiclube(int c) {
+Resultado BaseEquipes::podeexcluirclube(int c) const {
     if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
     const ClubeEditor& e = clube(c);
     // The installed world is never touched from the player's side: only his own clubs go.
@@ -380,6 +380,12 @@ Resultado BaseEquipes::excluiclube(int c) {
         return Resultado::recusado("O time " + nomeexibido(e) +
                                    " vem com o jogo instalado e não pode ser excluído. As suas alterações nele "
                                    "podem ser desfeitas com \"Restaurar original\".");
+    return {};
+}
+
+Resultado BaseEquipes::excluiclube(int c) {
+    if (Resultado r = podeexcluirclube(c); !r) return r;
+    const ClubeEditor& e = clube(c);
     const fs::path p = e.proprio ? mundo_.usuario / "teams" / caminhoutf8(e.arquivo)
                                  : mundo_.instalada / "teams" / caminhoutf8(e.arquivo);
     std::error_code ec;

@@ -119,6 +119,8 @@ public:
     Resultado novoclube(const DadosClube& d);   // the new club goes to the end of the list
     Resultado editaclube(int c, const DadosClube& d);
     Resultado excluiclube(int c);
+    // Whether the club may be deleted at all (asked before the person confirms).
+    Resultado podeexcluirclube(int c) const;
     Resultado escudoclube(int c, const std::string& nome);
     Resultado salvaclube(int c);               // F2: written again as it is (also a damaged one)
     Resultado novaselecao(const DadosSelecao& d);

@@ -629,6 +629,7 @@ void TelaEditor::excluiequipe() {
     if (modo() != Modo::clubes) return;
     const int c = clubeselecionado();
     if (c < 0) return;
+    if (!responde(base_.podeexcluirclube(c))) return;
     const std::string nome = base_.clube(c).cabecalho.nome.utf8();
     if (!telas_.confirma("Quer mesmo excluir o time " + nome + ". Campeonatos podem deixar de funcionar corretamente por isso."))
         return;

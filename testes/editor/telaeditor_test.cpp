@@ -495,4 +495,11 @@ TEST(TelaEditor, ClubeDoJogadorMarcadoERestauradoPeloBotao) {
     EXPECT_FALSE(existearquivo(usuario / "teams" / "alfa.q10"));
     EXPECT_EQ(texto(g, g->currentRow(), 0), "Alfa");
     EXPECT_FALSE(tela.botao(TelaEditor::RESTAURAR_EQUIPE)->isEnabled());
+
+    // An installed club is refused before any question is asked.
+    tela.botao(TelaEditor::EXCLUIR_EQUIPE)->click();
+    EXPECT_EQ(telas.perguntas.size(), 2u);
+    ASSERT_FALSE(telas.mensagens.empty());
+    EXPECT_NE(telas.mensagens.back().find("não pode ser excluído"), std::string::npos) << telas.mensagens.back();
+    EXPECT_EQ(bytesde(m.arquivo("alfa.q10")), instalado);
 }
