@@ -18,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quintaro 2010");
+    QApplication::setApplicationVersion(QUINTARO_VERSAO);
     quintaro::instalatraducoes();
     const QString pasta = QCoreApplication::applicationDirPath();
     quintaro::Recursos::instancia().carrega(pasta);

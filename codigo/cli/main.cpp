@@ -11,6 +11,7 @@
 #include "cli/dias.h"
 #include "cli/novojogo.h"
 #include "cli/partida.h"
+#include "cli/pastas.h"
 #include "cli/temporadas.h"
 #include "competicoes/calendario.h"
 #include "dados/arquivosclube.h"
@@ -25,7 +26,9 @@ namespace {
 using namespace quintaro;
 
 struct Opcoes {
-    std::filesystem::path pasta = ".";
+    std::filesystem::path pasta;       // the game folder
+    bool compasta = false;             // given by --pasta: everything stays inside it
+    std::filesystem::path pastadados;  // the player's folder (saves and own world); empty with --pasta
     std::optional<uint64_t> semente;
     bool catalogo = false;
     std::string carregar;  // saved game to continue
@@ -65,7 +68,8 @@ void uso() {
                  "                  [--soma] [--perfil] [--balanco]\n"
                  "                  [--salvar ARQUIVO]\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --partida \"CLUBE A\" \"CLUBE B\"\n"
-                 "  --pasta PASTA       pasta do jogo (com teams/, img/, sons/, sav/)\n"
+                 "  --pasta PASTA       pasta do jogo (com teams/, img/, sons/, sav/); tudo fica nela. Sem ela,\n"
+                 "                      o mundo instalado junto com os times e jogos salvos da sua pasta de dados\n"
                  "  --semente N         sorteios reproduzíveis a partir de N\n"
                  "  --catalogo          lista os clubes jogáveis de teams/ por país\n"
                  "  --carregar ARQUIVO  continua um jogo salvo\n"
@@ -87,7 +91,8 @@ void uso() {
                  "  --times TIME,...    time de cada treinador (arquivo ou nome); sem ele, os primeiros da 1ª divisão\n"
                  "  --nomes NOME,...    nome de cada treinador\n"
                  "  --partida A B       joga uma partida entre dois clubes (nomes abreviados)\n"
-                 "  ARQUIVO sem pasta é um jogo de PASTA/sav; com pasta, é o próprio caminho do arquivo.\n"
+                 "  ARQUIVO sem pasta é um jogo de PASTA/sav (sem --pasta, da sav/ da sua pasta de dados);\n"
+                 "  com pasta, é o próprio caminho do arquivo.\n"
                  "  \".s10\" é acrescentado se o nome não terminar nele; nomes vazios, só de pontos\n"
                  "  ou longos demais são recusados.\n");
 }
@@ -97,7 +102,7 @@ void uso() {
 // added unless the name already ends in it, so that it can never be taken for
 // a temporary file of another save. Empty, dot-only or folder-escaping names
 // are refused, as the game's save dialog refuses them. Empty when refused.
-std::filesystem::path caminhosalvo(const Opcoes& op, const std::string& arquivo) {
+std::filesystem::path caminhosalvo(const Opcoes& op, const std::string& arquivo, bool lendo = false) {
     const bool compasta = arquivo.find('/') != std::string::npos || arquivo.find('\\') != std::string::npos;
     const std::filesystem::path dado = caminhoutf8(arquivo);
     std::string nome = compasta ? nomeutf8(dado.filename()) : arquivo;
@@ -107,7 +112,12 @@ std::filesystem::path caminhosalvo(const Opcoes& op, const std::string& arquivo)
     if (fim != EXTENSAO_JOGOSALVO) nome += EXTENSAO_JOGOSALVO;
     // The name must fit the game's own record of it, or its later saves would go elsewhere.
     if (utf8paracp1252(nome).size() > static_cast<size_t>(MAX_NOME_JOGOSALVO) + 4) return {};
-    return (compasta ? dado.parent_path() : op.pasta / "sav") / caminhoutf8(nome);
+    if (compasta) return dado.parent_path() / caminhoutf8(nome);
+    if (op.pastadados.empty()) return op.pasta / "sav" / caminhoutf8(nome);
+    // The player's saves, as the game keeps them; a save of the game folder still loads.
+    const std::filesystem::path proprio = op.pastadados / "sav" / caminhoutf8(nome);
+    const std::filesystem::path dojogo = op.pasta / "sav" / caminhoutf8(nome);
+    return lendo && !existearquivo(proprio) && existearquivo(dojogo) ? dojogo : proprio;
 }
 
 // The simulator has no one to show a message to but the terminal; the line
@@ -135,6 +145,7 @@ void resumo(const Jogo& jogo) {
 int jogar(const Opcoes& op) {
     TelasTerminal telas;
     Jogo jogo(op.pasta);
+    jogo.pastadados = op.pastadados;
     jogo.telas = &telas;
     if (op.semente) jogo.rng = Aleatorio(*op.semente);
     if (op.novojogo) {
@@ -145,7 +156,7 @@ int jogar(const Opcoes& op) {
             std::fprintf(stderr, "Não há jogo para salvar: use --carregar ou --novo-jogo\n");
             return 2;
         }
-        telas.arquivo = caminhosalvo(op, op.carregar);
+        telas.arquivo = caminhosalvo(op, op.carregar, true);
         if (telas.arquivo.empty()) {
             std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.carregar.c_str());
             return 2;
@@ -166,6 +177,8 @@ int jogar(const Opcoes& op) {
     if (op.salvar) {
         const std::filesystem::path destino = caminhosalvo(op, *op.salvar);
         telas.arquivo = destino;
+        std::error_code ec;
+        if (!op.pastadados.empty()) std::filesystem::create_directories(destino.parent_path(), ec);
         if (!salvajogoem(jogo, destino)) return 1;
         std::printf("Jogo salvo em %s\n", nomeutf8(destino).c_str());
     }
@@ -180,7 +193,9 @@ std::string preenche(const std::string& utf8, size_t largura) {
 }
 
 int catalogo(const Opcoes& op) {
-    auto entradas = catalogaclubes(op.pasta);
+    const PastasMundo mundo(op.pasta, op.pastadados);
+    for (const std::string& aviso : avisosmundo(mundo)) std::fprintf(stderr, "%s\n", aviso.c_str());
+    auto entradas = catalogaclubes(mundo);
     if (entradas.empty()) {
         std::fprintf(stderr, "Nenhum clube encontrado em %s\n", nomeutf8(op.pasta / "teams").c_str());
         return 1;
@@ -221,7 +236,10 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--pasta") op.pasta = valor();
+        if (a == "--pasta") {
+            op.pasta = caminhoutf8(valor());
+            op.compasta = true;
+        }
         else if (a == "--semente") op.semente = std::strtoull(valor().c_str(), nullptr, 10);
         else if (a == "--catalogo") op.catalogo = true;
         else if (a == "--carregar") op.carregar = valor();
@@ -254,13 +272,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!op.compasta) {
+        op.pasta = cli::pastajogopadrao(argv[0]);
+        op.pastadados = cli::pastadadosdousuario();
+    }
     if (op.catalogo) return catalogo(op);
     if (op.salvar && caminhosalvo(op, *op.salvar).empty()) {
         std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.salvar->c_str());
         return 2;
     }
     if (op.novojogo || !op.carregar.empty() || op.salvar) return jogar(op);
-    if (!op.partida.empty()) return cli::partida(op.pasta, op.semente, op.partida[0], op.partida[1]);
+    if (!op.partida.empty()) return cli::partida(PastasMundo(op.pasta, op.pastadados), op.semente, op.partida[0], op.partida[1]);
     uso();
     return 2;
 }

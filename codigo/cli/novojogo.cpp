@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "competicoes/calendario.h"
+#include "dados/arquivosclube.h"
+#include "dados/pastasmundo.h"
 #include "dados/vocabulario.h"
 #include "gestao/escolhas.h"
 #include "utils/data.h"
@@ -61,7 +63,8 @@ std::string nomeclube(const Jogo& jogo, int c) {
 
 bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
     PreparacaoJogo prep;
-    prep.catalogo = catalogaclubes(jogo.pasta);
+    for (const std::string& aviso : avisosmundo(pastasmundo(jogo))) std::fprintf(stderr, "%s\n", aviso.c_str());
+    prep.catalogo = catalogaclubes(pastasmundo(jogo));
     if (prep.catalogo.empty()) {
         std::fprintf(stderr, "Nenhum clube encontrado em %s\n", (jogo.pasta / "teams").string().c_str());
         return false;

@@ -7,6 +7,7 @@
 #include "dados/novojogo.h"
 #include "partida/escalacao.h"
 #include "partida/motor.h"
+#include "utils/arquivo.h"
 #include "utils/numeros.h"
 
 namespace quintaro::cli {
@@ -17,7 +18,7 @@ namespace {
 int carregaclube(Jogo& jogo, const std::vector<EntradaCatalogo>& catalogo, const std::string& nome) {
     for (const EntradaCatalogo& e : catalogo) {
         if (!(e.cabecalho.nome == nome)) continue;
-        const arquivoclube_ arq = lerclube(jogo.pasta, e.arquivo);
+        const arquivoclube_ arq = lerclube(pastasmundo(jogo), e.arquivo);
         const int clube = static_cast<int>(jogo.times.size());
         time_ t = registrozerado<time_>();
         t.tecnico = -1;
@@ -68,9 +69,10 @@ std::string descricao(const Jogo& jogo, const evento_& e) {
 
 } // namespace
 
-int partida(const std::filesystem::path& pasta, std::optional<uint64_t> semente, const std::string& mandante,
+int partida(const PastasMundo& mundo, std::optional<uint64_t> semente, const std::string& mandante,
             const std::string& visitante) {
-    Jogo jogo(pasta);
+    Jogo jogo(mundo.instalada);
+    jogo.pastadados = mundo.usuario;
     if (semente) jogo.rng = Aleatorio(*semente);
     jogo.estado.temporada = 1;
     jogo.estado.competicaoatual = 1;
@@ -78,12 +80,12 @@ int partida(const std::filesystem::path& pasta, std::optional<uint64_t> semente,
     jogo.dataatual = codificadata(2010, 1, 20);
     jogo.rodada.automatico = true;
 
-    const auto catalogo = catalogaclubes(pasta);
+    const auto catalogo = catalogaclubes(mundo);
     const int a = carregaclube(jogo, catalogo, mandante);
     const int b = carregaclube(jogo, catalogo, visitante);
     for (auto [clube, nome] : {std::pair{a, &mandante}, std::pair{b, &visitante}})
         if (clube < 0) {
-            std::fprintf(stderr, "Clube não encontrado em %s: %s\n", (pasta / "teams").string().c_str(), nome->c_str());
+            std::fprintf(stderr, "Clube não encontrado em %s: %s\n", nomeutf8(mundo.instalada / "teams").c_str(), nome->c_str());
             return 1;
         }
 

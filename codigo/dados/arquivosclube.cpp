@@ -60,36 +60,45 @@ arquivoselecao_ novoarquivoselecao() {
     return a;
 }
 
-std::vector<EntradaCatalogo> catalogaclubes(const fs::path& pasta) {
+std::vector<EntradaCatalogo> catalogaclubes(const PastasMundo& mundo) {
     std::vector<EntradaCatalogo> r;
-    for (const fs::path& p : listaarquivos(pasta / "teams", ".q10")) {
+    for (const ArquivoMundo& a : listamundo(mundo, {}, ".q10")) {
+        const fs::path& p = a.caminho;
         auto bytes = learquivo(p, 4 + sizeof(timearq_));
         if (!bytes) continue;
         EntradaCatalogo e;
         e.cabecalho = registrozerado<timearq_>();
         if (bytes->size() > 4)
             std::memcpy(&e.cabecalho, bytes->data() + 4, std::min(bytes->size() - 4, sizeof(timearq_)));
-        e.arquivo = nomeutf8(p.filename());
+        e.arquivo = a.nome;
         e.cabecalho.arquivo.define(e.arquivo);
+        // A damaged file of the player's with nothing installed behind it is named, never played.
+        if (a.danificado && a.caminho == a.proprio) e.cabecalho.valido = 0;
         r.push_back(e);
     }
     return r;
 }
 
-arquivoclube_ lerclube(const fs::path& pasta, const std::string& arquivo) {
-    if (!nomesimples(arquivo)) return registrozerado<arquivoclube_>();
-    return imagemde<arquivoclube_>(learquivo(pasta / "teams" / caminhoutf8(arquivo), sizeof(arquivoclube_)));
+arquivoclube_ lerclube(const PastasMundo& mundo, const std::string& arquivo) {
+    const ArquivoMundo a = arquivomundo(mundo, {}, arquivo);
+    if (!a.existe()) return registrozerado<arquivoclube_>();
+    return imagemde<arquivoclube_>(learquivo(a.caminho, sizeof(arquivoclube_)));
 }
 
 arquivoselecao_ lerselecao(const fs::path& caminho) {
     return imagemde<arquivoselecao_>(learquivo(caminho, sizeof(arquivoselecao_)));
 }
 
-ClubeLido lerclubeinteiro(const fs::path& pasta, const std::string& arquivo) {
+ClubeLido lerclubeinteiro(const PastasMundo& mundo, const std::string& arquivo) {
+    const ArquivoMundo a = arquivomundo(mundo, {}, arquivo);
+    if (!a.existe()) return ClubeLido{registrozerado<arquivoclube_>(), false};
+    return lerclubeinteiro(a.caminho);
+}
+
+ClubeLido lerclubeinteiro(const fs::path& caminho) {
     ClubeLido r{registrozerado<arquivoclube_>(), false};
-    if (!nomesimples(arquivo)) return r;
     // One byte more than a whole file, so that a longer one shows.
-    const auto bytes = learquivo(pasta / "teams" / caminhoutf8(arquivo), sizeof(arquivoclube_) + 1);
+    const auto bytes = learquivo(caminho, sizeof(arquivoclube_) + 1);
     r.arquivo = imagemde<arquivoclube_>(bytes);
     r.inteiro = bytes && bytes->size() == sizeof(arquivoclube_) && r.arquivo.cabecalho.marcador == MARCADOR_ARQUIVO;
     return r;
@@ -164,8 +173,8 @@ int forcaselecao(Jogo& jogo, int nivel, bool titular, bool estrela) {
 
 int carregaselecoes(Jogo& jogo) {
     int criadas = 0;
-    for (const fs::path& p : listaarquivos(jogo.pasta / "teams" / "selecoes", ".s10")) {
-        arquivoselecao_ arq = lerselecao(p);
+    for (const ArquivoMundo& a : listamundo(pastasmundo(jogo), "selecoes", ".s10")) {
+        arquivoselecao_ arq = lerselecao(a.caminho);
         selecaoarq_& r = arq.registro;
         if (r.marcador != MARCADOR_ARQUIVO) continue;
         if (r.pais < 0 || r.pais >= NUM_PAISES) continue;  // no country to play for
@@ -229,34 +238,38 @@ int carregaselecoes(Jogo& jogo) {
 std::string escudo(const Jogo& jogo, int clube) {
     if (clube < 0 || clube >= static_cast<int>(jogo.times.size())) return {};
     const std::string nome = jogo.times[static_cast<size_t>(clube)].escudo.utf8();
-    if (!nomesimples(nome)) return {};
-    const fs::path pasta = jogo.pasta / "teams" / (jogo.clubereal(clube) ? "escudos" : "selecoes");
-    for (const char* ext : {".png", ".gif", ".bmp"}) {
-        fs::path p = pasta / caminhoutf8(nome + ext);
-        if (existearquivo(p)) return nomeutf8(p);
-    }
-    return {};
+    return escudomundo(pastasmundo(jogo), !jogo.clubereal(clube), nome);
 }
 
 std::string miniescudo(const Jogo& jogo, int clube) {
     if (clube < 0 || clube >= static_cast<int>(jogo.times.size())) return {};
     const std::string nome = jogo.times[static_cast<size_t>(clube)].escudo.utf8();
     if (!nomesimples(nome)) return {};
-    fs::path p = jogo.pasta / "teams" / "miniescudos" / caminhoutf8("mini_" + nome + ".bmp");
-    return existearquivo(p) ? nomeutf8(p) : std::string{};
+    const ArquivoMundo a = arquivomundo(pastasmundo(jogo), "miniescudos", "mini_" + nome + ".bmp");
+    return a.existe() ? nomeutf8(a.caminho) : std::string{};
 }
 
 namespace {
 ResultadoGravacao falhagravacao(const std::string& arquivo) {
     return {false, "Não foi possível gravar o arquivo " + arquivo};
 }
+
+// The player's teams/ is made on the first change the editor writes.
+fs::path pastagravacao(const PastasMundo& mundo, const fs::path& sub) {
+    const fs::path p = mundo.teamsgravacao() / sub;
+    if (mundo.comusuario()) {
+        std::error_code ec;
+        fs::create_directories(p, ec);
+    }
+    return p;
+}
 } // namespace
 
-ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const elencoarq_& elenco) {
-    return gravaclube(pasta, cabecalho, elenco, cabecalho.arquivo.utf8() + ".q10");
+ResultadoGravacao gravaclube(const PastasMundo& mundo, timearq_& cabecalho, const elencoarq_& elenco) {
+    return gravaclube(mundo, cabecalho, elenco, cabecalho.arquivo.utf8() + ".q10");
 }
 
-ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const elencoarq_& elenco,
+ResultadoGravacao gravaclube(const PastasMundo& mundo, timearq_& cabecalho, const elencoarq_& elenco,
                              const std::string& nome) {
     cabecalho.marcador = MARCADOR_ARQUIVO;
     int goleiros = 0, linha = 0;
@@ -272,11 +285,11 @@ ResultadoGravacao gravaclube(const fs::path& pasta, timearq_& cabecalho, const e
     a.cabecalho = cabecalho;
     a.numero2 = 1;
     a.elenco = elenco;
-    if (!gravaarquivo(pasta / "teams" / caminhoutf8(nome), &a, sizeof a)) return falhagravacao(nome);
+    if (!gravaarquivo(pastagravacao(mundo, {}) / caminhoutf8(nome), &a, sizeof a)) return falhagravacao(nome);
     return {true, {}};
 }
 
-ResultadoGravacao gravaselecao(const fs::path& pasta, selecaoarq_& r) {
+ResultadoGravacao gravaselecao(const PastasMundo& mundo, selecaoarq_& r) {
     r.marcador = MARCADOR_ARQUIVO;
     int goleiros = 0, linha = 0;
     for (int s = 0; s < VAGAS_SELECAO; ++s) {
@@ -288,7 +301,7 @@ ResultadoGravacao gravaselecao(const fs::path& pasta, selecaoarq_& r) {
     a.formato = 1;
     a.registro = r;
     const std::string nome = std::to_string(r.pais) + ".s10";
-    if (!gravaarquivo(pasta / "teams" / "selecoes" / nome, &a, sizeof a)) return falhagravacao(nome);
+    if (!gravaarquivo(pastagravacao(mundo, "selecoes") / nome, &a, sizeof a)) return falhagravacao(nome);
     return {true, {}};
 }
 

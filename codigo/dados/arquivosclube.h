@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dados/jogo.h"
+#include "dados/pastasmundo.h"
 
 namespace quintaro {
 
@@ -137,10 +138,10 @@ struct EntradaCatalogo {
     bool jogavel() const { return cabecalho.valido != 0 && cabecalho.marcador == MARCADOR_ARQUIVO; }
 };
 
-// One entry per teams/*.q10, in name order.
-std::vector<EntradaCatalogo> catalogaclubes(const std::filesystem::path& pasta);
-// The club file teams/<arquivo>; all zero when it does not exist. Unread bytes of a short file are zero.
-arquivoclube_ lerclube(const std::filesystem::path& pasta, const std::string& arquivo);
+// One entry per club file of the world (teams/*.q10, the player's over the installed ones), in name order.
+std::vector<EntradaCatalogo> catalogaclubes(const PastasMundo& mundo);
+// The club file teams/<arquivo> of the world; all zero when it does not exist. Unread bytes of a short file are zero.
+arquivoclube_ lerclube(const PastasMundo& mundo, const std::string& arquivo);
 arquivoselecao_ lerselecao(const std::filesystem::path& caminho);
 // The same files as the team editor opens them: `inteiro` is false for a damaged file
 // (unreadable, of another size, or without the marker), which the editor only shows.
@@ -148,7 +149,8 @@ struct ClubeLido {
     arquivoclube_ arquivo;
     bool inteiro = false;
 };
-ClubeLido lerclubeinteiro(const std::filesystem::path& pasta, const std::string& arquivo);
+ClubeLido lerclubeinteiro(const PastasMundo& mundo, const std::string& arquivo);
+ClubeLido lerclubeinteiro(const std::filesystem::path& caminho);
 struct SelecaoLida {
     arquivoselecao_ arquivo;
     bool inteiro = false;
@@ -156,7 +158,7 @@ struct SelecaoLida {
 SelecaoLida lerselecaointeira(const std::filesystem::path& caminho);
 void converteclube(Jogo& jogo, int clube, const arquivoclube_& arq);
 void convertejogadores(Jogo& jogo, int clube, const arquivoclube_& arq);
-// Reads every teams/selecoes/*.s10 and creates the national teams; returns how many.
+// Reads every teams/selecoes/*.s10 of the world and creates the national teams; returns how many.
 int carregaselecoes(Jogo& jogo);
 // Strength of a national-team player at set-up.
 int forcaselecao(Jogo& jogo, int nivel, bool titular, bool estrela);
@@ -169,13 +171,14 @@ struct ResultadoGravacao {
     bool ok;
     std::string mensagem;  // the game's own text when not ok
 };
-// Writers of the team editor. They set the marker and the valid flag, then
-// replace the file only once the new one is completely written.
-ResultadoGravacao gravaclube(const std::filesystem::path& pasta, timearq_& cabecalho, const elencoarq_& elenco);
+// Writers of the team editor, into the teams/ the world writes to (the player's folder,
+// made when missing). They set the marker and the valid flag, then replace the file only
+// once the new one is completely written.
+ResultadoGravacao gravaclube(const PastasMundo& mundo, timearq_& cabecalho, const elencoarq_& elenco);
 // The same into teams/<arquivo> (the name on disk, with its extension), for a file whose
 // name does not fit the header's field.
-ResultadoGravacao gravaclube(const std::filesystem::path& pasta, timearq_& cabecalho, const elencoarq_& elenco,
+ResultadoGravacao gravaclube(const PastasMundo& mundo, timearq_& cabecalho, const elencoarq_& elenco,
                              const std::string& arquivo);
-ResultadoGravacao gravaselecao(const std::filesystem::path& pasta, selecaoarq_& registro);
+ResultadoGravacao gravaselecao(const PastasMundo& mundo, selecaoarq_& registro);
 
 } // namespace quintaro

@@ -47,19 +47,15 @@ QLabel* rotulocampo(const QString& texto, QWidget* pai) {
     return l;
 }
 
-QString caminhoescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional) {
-    const QDir d(q(nomeutf8(pasta / "teams" / (nacional ? "selecoes" : "escudos"))));
-    if (nomesimples(nome))
-        for (const char* ext : {".png", ".gif", ".bmp"}) {
-            const QString p = d.filePath(q(nome) + ext);
-            if (QFileInfo::exists(p)) return p;
-        }
-    if (!nacional && QFileInfo::exists(d.filePath("nullescudo.gif"))) return d.filePath("nullescudo.gif");
-    return {};
+QString caminhoescudo(const PastasMundo& mundo, const std::string& nome, bool nacional) {
+    if (const std::string p = escudomundo(mundo, nacional, nome); !p.empty()) return q(p);
+    if (nacional) return {};
+    const ArquivoMundo vazio = arquivomundo(mundo, "escudos", "nullescudo.gif");
+    return vazio.existe() ? q(nomeutf8(vazio.caminho)) : QString();
 }
 
-QPixmap imagemescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional, int lado) {
-    const QString c = caminhoescudo(pasta, nome, nacional);
+QPixmap imagemescudo(const PastasMundo& mundo, const std::string& nome, bool nacional, int lado) {
+    const QString c = caminhoescudo(mundo, nome, nacional);
     if (c.isEmpty()) return {};
     QPixmap p(c);
     if (p.isNull()) return {};
@@ -71,7 +67,7 @@ QIcon Bandeiras::icone(int pais) {
     QIcon icone;
     if (pais >= 0 && pais < NUM_PAISES && base_.selecao(pais).existe) {
         const std::string simbolo = base_.selecao(pais).registro.simbolo.utf8();
-        const QString c = simbolo.empty() ? QString() : caminhoescudo(base_.pasta(), simbolo, true);
+        const QString c = simbolo.empty() ? QString() : caminhoescudo(base_.mundo(), simbolo, true);
         if (!c.isEmpty()) {
             QPixmap p(c);
             if (!p.isNull()) icone = QIcon(p.scaled(24, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -124,7 +120,7 @@ bool MensagensEditor::confirma(const std::string& pergunta) {
     return m.clickedButton() == sim;
 }
 
-std::string copiaescudo(const std::filesystem::path& pasta, const QString& origem, const std::string& base,
+std::string copiaescudo(const PastasMundo& mundo, const QString& origem, const std::string& base,
                         std::string& erro) {
     const QFileInfo info(origem);
     const QImage imagem(origem);
@@ -132,18 +128,15 @@ std::string copiaescudo(const std::filesystem::path& pasta, const QString& orige
         erro = "Não foi possível abrir a imagem " + info.fileName().toStdString();
         return {};
     }
-    const QDir escudos(q(nomeutf8(pasta / "teams" / "escudos")));
+    // New crests go to the teams/ the editor writes into (the player's own).
+    const QDir escudos(q(nomeutf8(mundo.teamsgravacao() / "escudos")));
     const QString ext = info.suffix().toLower();
     const bool formatodojogo = ext == "png" || ext == "gif" || ext == "bmp";
-    // A picture already among the crests is used where it is.
-    if (formatodojogo && QFileInfo(info.absolutePath()) == QFileInfo(escudos.absolutePath()) &&
-        utf8paracp1252(info.completeBaseName().toStdString()).size() <= 25)
-        return info.completeBaseName().toStdString();
-    auto livre = [&](const QString& nome) {
-        for (const char* e : {".png", ".gif", ".bmp"})
-            if (QFileInfo::exists(escudos.filePath(nome + e))) return false;
-        return true;
-    };
+    // A picture already among the crests (installed or the player's) is used where it is.
+    const std::string base0 = info.completeBaseName().toStdString();
+    if (formatodojogo && utf8paracp1252(base0).size() <= 25 && QFileInfo(q(escudomundo(mundo, false, base0))).absoluteFilePath() == info.absoluteFilePath())
+        return base0;
+    auto livre = [&](const QString& nome) { return escudomundo(mundo, false, nome.toStdString()).empty(); };
     const QString raiz = q(base).left(25);
     QString nome = raiz;
     for (int n = 2; !livre(nome); ++n) {

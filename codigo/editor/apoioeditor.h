@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dados/pastasmundo.h"
 #include "dados/telas.h"
 #include "interface/telabase.h"
 
@@ -37,8 +38,8 @@ QLabel* rotulocampo(const QString& texto, QWidget* pai);
 
 // Crest picture of a club (teams/escudos) or a national team (teams/selecoes): the
 // first of .png, .gif, .bmp; for a club without one, teams/escudos/nullescudo.gif.
-QString caminhoescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional);
-QPixmap imagemescudo(const std::filesystem::path& pasta, const std::string& nome, bool nacional, int lado);
+QString caminhoescudo(const PastasMundo& mundo, const std::string& nome, bool nacional);
+QPixmap imagemescudo(const PastasMundo& mundo, const std::string& nome, bool nacional, int lado);
 
 // Small flags from the national teams' symbols, made once per country.
 class Bandeiras {
@@ -81,7 +82,7 @@ private:
 // Copies a picture chosen anywhere into teams/escudos under a name of at most 25
 // characters that no crest uses yet (`base` first). Returns that name without its
 // extension, or empty with `erro` filled when the picture cannot be read or written.
-std::string copiaescudo(const std::filesystem::path& pasta, const QString& origem, const std::string& base,
+std::string copiaescudo(const PastasMundo& mundo, const QString& origem, const std::string& base,
                         std::string& erro);
 
 } // namespace quintaro

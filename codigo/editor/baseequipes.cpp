@@ -115,6 +115,31 @@ void poejogadorclube(elencoarq_& e, int s, const DadosJogador& d) {
     e.estrela[s] = d.estrela ? 1 : 0;
 }
 
+// The player's copy is what the editor shows, also a damaged one, so that it can be mended or restored.
+ClubeEditor leclube(const ArquivoMundo& a) {
+    ClubeEditor c;
+    c.arquivo = a.nome;
+    const ClubeLido lido = lerclubeinteiro(a.dousuario() ? a.proprio : a.caminho);
+    c.cabecalho = lido.arquivo.cabecalho;
+    c.elenco = lido.arquivo.elenco;
+    c.danificado = !lido.inteiro;
+    c.cabecalho.arquivo.define(nomeutf8(caminhoutf8(a.nome).stem()));
+    c.proprio = a.dousuario();
+    c.instalado = a.instalado;
+    return c;
+}
+
+SelecaoEditor leselecao(const ArquivoMundo& a, int pais) {
+    SelecaoEditor s;
+    const SelecaoLida lida = lerselecaointeira(a.dousuario() ? a.proprio : a.caminho);
+    s.existe = true;
+    s.registro = lida.arquivo.registro;
+    s.danificado = !lida.inteiro || s.registro.pais != pais;
+    s.proprio = a.dousuario();
+    s.instalado = a.instalado;
+    return s;
+}
+
 void poejogadorselecao(selecaoarq_& r, int s, const DadosJogador& d) {
     r.nome[s].define(aparado(d.nome));
     r.posicao[s] = d.posicao;
@@ -134,43 +159,35 @@ Resultado validanomejogador(const std::string& nome) {
     return {};
 }
 
-BaseEquipes::BaseEquipes(fs::path pasta) : pasta_(std::move(pasta)), selecoes_(NUM_PAISES) {
+BaseEquipes::BaseEquipes(PastasMundo mundo) : mundo_(std::move(mundo)), selecoes_(NUM_PAISES) {
     for (SelecaoEditor& s : selecoes_) s.registro = registrozerado<selecaoarq_>();
 }
 
 int BaseEquipes::listaclubes() {
-    arquivos_ = listaarquivos(pasta_ / "teams", ".q10");
+    arquivos_ = listamundo(mundo_, {}, ".q10");
     clubes_.clear();
     clubes_.reserve(arquivos_.size());
     return static_cast<int>(arquivos_.size());
 }
 
 void BaseEquipes::lerclube(int k) {
-    const fs::path& p = arquivos_.at(static_cast<size_t>(k));
-    ClubeEditor c;
-    c.arquivo = nomeutf8(p.filename());
-    const ClubeLido lido = lerclubeinteiro(pasta_, c.arquivo);
-    c.cabecalho = lido.arquivo.cabecalho;
-    c.elenco = lido.arquivo.elenco;
-    c.danificado = !lido.inteiro;
-    c.cabecalho.arquivo.define(nomeutf8(p.stem()));
-    clubes_.push_back(c);
+    const ArquivoMundo& a = arquivos_.at(static_cast<size_t>(k));
+    clubes_.push_back(leclube(a));
 }
 
 void BaseEquipes::lerselecoes() {
-    for (SelecaoEditor& s : selecoes_) s = SelecaoEditor{false, false, registrozerado<selecaoarq_>()};
-    for (const fs::path& p : listaarquivos(pasta_ / "teams" / "selecoes", ".s10")) {
+    for (SelecaoEditor& s : selecoes_) {
+        s = SelecaoEditor{};
+        s.registro = registrozerado<selecaoarq_>();
+    }
+    for (const ArquivoMundo& a : listamundo(mundo_, "selecoes", ".s10")) {
         // The file is named after its country code; any other name has no place.
-        const std::string nome = nomeutf8(p.stem());
+        const std::string nome = nomeutf8(caminhoutf8(a.nome).stem());
         if (nome.empty() || nome.size() > 3 || !std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const int pais = std::stoi(nome);
         if (pais >= NUM_PAISES || std::to_string(pais) != nome) continue;
-        const SelecaoLida lida = lerselecaointeira(p);
-        SelecaoEditor& s = selecoes_[static_cast<size_t>(pais)];
-        s.existe = true;
-        s.registro = lida.arquivo.registro;
-        s.danificado = !lida.inteiro || s.registro.pais != pais;
+        selecoes_[static_cast<size_t>(pais)] = leselecao(a, pais);
     }
 }
 
@@ -230,19 +247,21 @@ std::vector<int> BaseEquipes::ordemselecoes(ColunaSelecao coluna, bool crescente
 // ------------------------------------------------------------------ writing
 
 Resultado BaseEquipes::gravaclube_(int c, ClubeEditor& novo) {
-    const ResultadoGravacao g = gravaclube(pasta_, novo.cabecalho, novo.elenco, novo.arquivo);
+    const ResultadoGravacao g = gravaclube(mundo_, novo.cabecalho, novo.elenco, novo.arquivo);
     if (!g.ok) return Resultado::falhou(g.mensagem);
     novo.danificado = false;
+    novo.proprio = mundo_.comusuario();
     if (c >= 0) clubes_[static_cast<size_t>(c)] = novo;
     return {};
 }
 
 Resultado BaseEquipes::gravaselecao_(int pais, SelecaoEditor& nova) {
     nova.registro.pais = pais;
-    const ResultadoGravacao g = gravaselecao(pasta_, nova.registro);
+    const ResultadoGravacao g = gravaselecao(mundo_, nova.registro);
     if (!g.ok) return Resultado::falhou(g.mensagem);
     nova.existe = true;
     nova.danificado = false;
+    nova.proprio = mundo_.comusuario();
     selecoes_[static_cast<size_t>(pais)] = nova;
     return {};
 }
@@ -307,7 +326,8 @@ Resultado BaseEquipes::novoclube(const DadosClube& d) {
     // On the systems the game came from, names differ only by case are one file.
     const std::string k = minusculas(arquivo);
     const bool repetido = std::any_of(clubes_.begin(), clubes_.end(), [&](const ClubeEditor& c) { return minusculas(c.arquivo) == k; });
-    if (repetido || existearquivo(pasta_ / "teams" / caminhoutf8(arquivo)))
+    const ArquivoMundo existente = arquivomundo(mundo_, {}, arquivo);
+    if (repetido || existente.existe() || existente.dousuario())
         return Resultado::recusado("Arquivo já existe, escolha outro nome");
     const arquivoclube_ a = novoarquivoclube();
     ClubeEditor c;
@@ -352,13 +372,43 @@ Resultado BaseEquipes::editaclube(int c, const DadosClube& d) {
     return gravaclube_(c, novo);
 }
 
-Resultado BaseEquipes::excluiclube(int c) {
+Resultado BaseEquipes::podeexcluirclube(int c) const {
     if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
-    const fs::path p = pasta_ / "teams" / caminhoutf8(clube(c).arquivo);
+    const ClubeEditor& e = clube(c);
+    // The installed world is never touched from the player's side: only his own clubs go.
+    if (mundo_.comusuario() && e.instalado)
+        return Resultado::recusado("O time " + nomeexibido(e) +
+                                   " vem com o jogo instalado e não pode ser excluído. As suas alterações nele "
+                                   "podem ser desfeitas com \"Restaurar original\".");
+    return {};
+}
+
+Resultado BaseEquipes::excluiclube(int c) {
+    if (Resultado r = podeexcluirclube(c); !r) return r;
+    const ClubeEditor& e = clube(c);
+    const fs::path p = e.proprio ? mundo_.usuario / "teams" / caminhoutf8(e.arquivo)
+                                 : mundo_.instalada / "teams" / caminhoutf8(e.arquivo);
     std::error_code ec;
     fs::remove(p, ec);
-    if (ec && existearquivo(p)) return Resultado::falhou("Não foi possível excluir o arquivo " + clube(c).arquivo);
+    if (ec && existearquivo(p)) return Resultado::falhou("Não foi possível excluir o arquivo " + e.arquivo);
     clubes_.erase(clubes_.begin() + c);
+    return {};
+}
+
+Resultado BaseEquipes::restauraclube(int c) {
+    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
+    if (!clube(c).alterado()) return Resultado::recusado("Este time não foi alterado por você");
+    if (std::string m = restauraoriginal(mundo_, {}, clube(c).arquivo); !m.empty()) return Resultado::falhou(m);
+    clubes_[static_cast<size_t>(c)] = leclube(arquivomundo(mundo_, {}, clube(c).arquivo));
+    return {};
+}
+
+Resultado BaseEquipes::restauraselecao(int pais) {
+    if (pais < 0 || pais >= NUM_PAISES || !selecao(pais).existe) return Resultado::recusado("Selecione uma seleção");
+    if (!selecao(pais).alterado()) return Resultado::recusado("Esta seleção não foi alterada por você");
+    const std::string nome = std::to_string(pais) + ".s10";
+    if (std::string m = restauraoriginal(mundo_, "selecoes", nome); !m.empty()) return Resultado::falhou(m);
+    selecoes_[static_cast<size_t>(pais)] = leselecao(arquivomundo(mundo_, "selecoes", nome), pais);
     return {};
 }
 

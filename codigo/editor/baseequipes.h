@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dados/arquivosclube.h"
+#include "dados/pastasmundo.h"
 #include "dados/vocabulario.h"
 
 namespace quintaro {
@@ -20,6 +21,10 @@ struct ClubeEditor {
     timearq_ cabecalho;    // its file-name field holds the name without ".q10"
     elencoarq_ elenco;
     bool danificado = false;  // shown, never written unless the person saves it (F2)
+    bool proprio = false;     // the file is the player's own (in the player's teams/)
+    bool instalado = false;   // the game ships a file of this name
+    // The player changed a club that ships with the game: it can be restored.
+    bool alterado() const { return proprio && instalado; }
 };
 
 // The national-team file of one country code (202 places).
@@ -27,6 +32,9 @@ struct SelecaoEditor {
     bool existe = false;       // teams/selecoes/<code>.s10 was read
     bool danificado = false;
     selecaoarq_ registro;
+    bool proprio = false;
+    bool instalado = false;
+    bool alterado() const { return proprio && instalado; }
     // In the grid: a whole file with a coach, or a damaged one (so that it can be seen).
     bool listada() const { return existe && (danificado || !registro.tecnico.vazia()); }
 };
@@ -84,8 +92,10 @@ constexpr int NIVEL_ESPECIAL = 255;      // a club level the game plays as 9
 
 class BaseEquipes {
 public:
-    explicit BaseEquipes(std::filesystem::path pasta);
-    const std::filesystem::path& pasta() const { return pasta_; }
+    // The world the editor reads (the installed teams/ under the player's own); every change
+    // is written to the player's teams/, or in place when the world is one folder.
+    explicit BaseEquipes(PastasMundo mundo);
+    const PastasMundo& mundo() const { return mundo_; }
 
     // Loading in steps, so that the loading screen can count: the club files found,
     // one read each (in that order), then every national-team file.
@@ -109,12 +119,17 @@ public:
     Resultado novoclube(const DadosClube& d);   // the new club goes to the end of the list
     Resultado editaclube(int c, const DadosClube& d);
     Resultado excluiclube(int c);
+    // Whether the club may be deleted at all (asked before the person confirms).
+    Resultado podeexcluirclube(int c) const;
     Resultado escudoclube(int c, const std::string& nome);
     Resultado salvaclube(int c);               // F2: written again as it is (also a damaged one)
     Resultado novaselecao(const DadosSelecao& d);
     Resultado editaselecao(int pais, const DadosSelecao& d);
     Resultado simboloselecao(int pais, const std::string& nome);
     Resultado salvaselecao(int pais);
+    // Takes the player's copy away, so that the installed file counts again (and is shown).
+    Resultado restauraclube(int c);
+    Resultado restauraselecao(int pais);
 
     // Players of a club (equipe = club position) or a national team (equipe = country code).
     // `vaga` is the slot 0..24 (club) or 0..27 (national team).
@@ -144,8 +159,8 @@ private:
     Resultado podemudarclube(int c) const;
     Resultado podemudarselecao(int pais) const;
 
-    std::filesystem::path pasta_;
-    std::vector<std::filesystem::path> arquivos_;
+    PastasMundo mundo_;
+    std::vector<ArquivoMundo> arquivos_;
     std::vector<ClubeEditor> clubes_;
     std::vector<SelecaoEditor> selecoes_;
     int paisescolhido_ = -1;

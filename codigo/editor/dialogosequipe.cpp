@@ -98,8 +98,8 @@ void ComboPaises::keyPressEvent(QKeyEvent* e) {
 
 // ------------------------------------------------------------------ crest picker
 
-DialogoEscudo::DialogoEscudo(const std::filesystem::path& pasta, bool nacional, QWidget* pai)
-    : JanelaEditor(pai), pasta_(pasta), nacional_(nacional) {
+DialogoEscudo::DialogoEscudo(const PastasMundo& mundo, bool nacional, QWidget* pai)
+    : JanelaEditor(pai), mundo_(mundo), nacional_(nacional) {
     setWindowTitle("Selecione o arquivo");
     setObjectName("dialogoescudo");
     setFechavel(true);
@@ -109,8 +109,12 @@ DialogoEscudo::DialogoEscudo(const std::filesystem::path& pasta, bool nacional, 
     lista_ = new QListWidget(this);
     lista_->setObjectName("listaarquivos");
     lista_->setMinimumSize(260, 300);
-    const QDir d(q(nomeutf8(pasta / "teams" / (nacional ? "selecoes" : "escudos"))));
-    lista_->addItems(d.entryList({"*.gif", "*.bmp", "*.png"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // The installed pictures and the player's own, one entry per name.
+    QStringList nomes;
+    for (const char* ext : {".gif", ".bmp", ".png"})
+        for (const ArquivoMundo& a : listamundo(mundo_, nacional ? "selecoes" : "escudos", ext)) nomes << q(a.nome);
+    nomes.sort(Qt::CaseInsensitive);
+    lista_->addItems(nomes);
     meio->addWidget(lista_);
     auto* direita = new QVBoxLayout;
     direita->addWidget(rotulocampo("Prévia", this));
@@ -129,9 +133,8 @@ DialogoEscudo::DialogoEscudo(const std::filesystem::path& pasta, bool nacional, 
     connect(ok_, &QPushButton::clicked, this, [this] {
         QListWidgetItem* item = lista_->currentItem();
         if (!item) return;
-        const QDir d(q(nomeutf8(pasta_ / "teams" / (nacional_ ? "selecoes" : "escudos"))));
         // A picture that cannot be loaded clears the crest.
-        escolhido_ = QPixmap(d.filePath(item->text())).isNull() ? std::string{}
+        escolhido_ = QPixmap(caminho(item)).isNull() ? std::string{}
                                                                  : QFileInfo(item->text()).completeBaseName().toStdString();
         fechar(QDialog::Accepted);
     });
@@ -143,14 +146,18 @@ void DialogoEscudo::mostraprevia() {
     QListWidgetItem* item = lista_->currentItem();
     previa_->clear();
     if (!item) return;
-    const QDir d(q(nomeutf8(pasta_ / "teams" / (nacional_ ? "selecoes" : "escudos"))));
-    const QPixmap p(d.filePath(item->text()));
+    const QPixmap p(caminho(item));
     if (!p.isNull()) previa_->setPixmap(p.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QString DialogoEscudo::caminho(const QListWidgetItem* item) const {
+    const ArquivoMundo a = arquivomundo(mundo_, nacional_ ? "selecoes" : "escudos", item->text().toStdString());
+    return a.existe() ? q(nomeutf8(a.caminho)) : QString();
 }
 
 // ------------------------------------------------------------------ club
 
-DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const std::filesystem::path& pasta,
+DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const PastasMundo& mundo,
                            Bandeiras* bandeiras, QWidget* pai)
     : JanelaEditor(pai), novo_(novo), inicial_(inicial) {
     setWindowTitle(novo ? "Adicionar Equipe" : "Editar Equipe");
@@ -204,8 +211,8 @@ DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const std::file
         botaoescudo_->setMinimumHeight(72);
         grade->addWidget(rotulocampo("Escudo:", this), linha, 0);
         grade->addWidget(botaoescudo_, linha++, 1);
-        connect(botaoescudo_, &QPushButton::clicked, this, [this, pasta] {
-            const QString dir = q(nomeutf8(pasta / "teams" / "escudos"));
+        connect(botaoescudo_, &QPushButton::clicked, this, [this, mundo] {
+            const QString dir = q(nomeutf8(mundo.instalada / "teams" / "escudos"));
             const QString c = QFileDialog::getOpenFileName(this, "Escudo", dir,
                                                            "Imagens (*.png *.gif *.bmp *.jpg *.jpeg);;Todos (*)");
             if (!c.isEmpty()) defineescudo(c);
@@ -264,9 +271,9 @@ DadosClube DialogoClube::dados() const {
 
 // ------------------------------------------------------------------ national team
 
-DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const std::filesystem::path& pasta,
+DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const PastasMundo& mundo,
                                Bandeiras* bandeiras, Executa executa, QWidget* pai)
-    : JanelaEditor(pai), pasta_(pasta), inicial_(inicial), nomesimbolo_(inicial.simbolo) {
+    : JanelaEditor(pai), mundo_(mundo), inicial_(inicial), nomesimbolo_(inicial.simbolo) {
     setWindowTitle(novo ? "Adicionar Seleção" : "Editar Seleção");
     setObjectName(novo ? "dialogonovaselecao" : "dialogoeditaselecao");
     setFechavel(true);
@@ -307,7 +314,7 @@ DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const std
         grade->addWidget(rotulocampo("Símbolo (opcional):", this), linha, 0);
         grade->addWidget(simbolo_, linha++, 1);
         connect(simbolo_, &QPushButton::clicked, this, [this, executa] {
-            DialogoEscudo d(pasta_, true, this);
+            DialogoEscudo d(mundo_, true, this);
             executa(d);
             if (d.result() != QDialog::Accepted) return;
             nomesimbolo_ = d.escolhido();
@@ -325,7 +332,7 @@ DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const std
 
 void DialogoSelecao::mostrasimbolo() {
     if (!simbolo_) return;
-    const QPixmap p = nomesimbolo_.empty() ? QPixmap() : imagemescudo(pasta_, nomesimbolo_, true, 32);
+    const QPixmap p = nomesimbolo_.empty() ? QPixmap() : imagemescudo(mundo_, nomesimbolo_, true, 32);
     simbolo_->setIcon(p.isNull() ? QIcon() : QIcon(p));
     simbolo_->setText(nomesimbolo_.empty() ? QString("Clique para selecionar") : q(nomesimbolo_));
 }

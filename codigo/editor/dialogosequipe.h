@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace quintaro {
 
@@ -35,7 +36,7 @@ class DialogoEscudo : public JanelaEditor {
     Q_OBJECT
 public:
     // The pictures of teams/escudos (clubs) or teams/selecoes (national teams).
-    DialogoEscudo(const std::filesystem::path& pasta, bool nacional, QWidget* pai = nullptr);
+    DialogoEscudo(const PastasMundo& mundo, bool nacional, QWidget* pai = nullptr);
     QListWidget* lista() const { return lista_; }
     QPushButton* botaook() const { return ok_; }
     // After "OK": the chosen name without extension, empty when its picture cannot be loaded.
@@ -43,7 +44,8 @@ public:
 
 private:
     void mostraprevia();
-    std::filesystem::path pasta_;
+    QString caminho(const QListWidgetItem* item) const;
+    PastasMundo mundo_;
     bool nacional_;
     QListWidget* lista_;
     QLabel* previa_;
@@ -56,7 +58,7 @@ class DialogoClube : public JanelaEditor {
 public:
     enum Campo { COMPLETO, ABREVIADO, TECNICO, ESTADIO, ARQUIVO, NUM_CAMPOS };
     // `novo`: "Adicionar Equipe", with the file name and the crest; otherwise "Editar Equipe".
-    DialogoClube(bool novo, const DadosClube& inicial, const std::filesystem::path& pasta, Bandeiras* bandeiras,
+    DialogoClube(bool novo, const DadosClube& inicial, const PastasMundo& mundo, Bandeiras* bandeiras,
                  QWidget* pai = nullptr);
     // Called by "OK"; true closes the dialog.
     void defineaceite(std::function<bool(const DadosClube&, const QString& escudo)> f) { aceite_ = std::move(f); }
@@ -96,7 +98,7 @@ class DialogoSelecao : public JanelaEditor {
     Q_OBJECT
 public:
     // `novo`: "Adicionar Seleção"; otherwise "Editar Seleção" (coach, colours and level).
-    DialogoSelecao(bool novo, const DadosSelecao& inicial, const std::filesystem::path& pasta, Bandeiras* bandeiras,
+    DialogoSelecao(bool novo, const DadosSelecao& inicial, const PastasMundo& mundo, Bandeiras* bandeiras,
                    Executa executa, QWidget* pai = nullptr);
     void defineaceite(std::function<bool(const DadosSelecao&)> f) { aceite_ = std::move(f); }
     DadosSelecao dados() const;
@@ -112,7 +114,7 @@ public:
 
 private:
     void mostrasimbolo();
-    std::filesystem::path pasta_;
+    PastasMundo mundo_;
     DadosSelecao inicial_;
     std::string nomesimbolo_;
     ComboPaises* pais_;

@@ -4,13 +4,17 @@
 #include "editor/baseequipes.h"
 #include "editor/telacarregaeditor.h"
 #include "editor/telaeditor.h"
+#include "interface/pastausuario.h"
 #include "interface/telainicio.h"
 #include "utils/arquivo.h"
 
 namespace quintaro {
 
 bool executaeditor(const QString& pastajogo, Telas& telas, QWidget* pai, const std::function<void(QDialog*)>& aoabrir) {
-    BaseEquipes base(caminhoutf8(pastajogo.toStdString()));
+    // Changes go to the player's own teams/ (none in the tests and captures: the game folder itself).
+    const QString proprio = pastadados();
+    BaseEquipes base(PastasMundo(caminhoutf8(pastajogo.toStdString()),
+                                 proprio.isEmpty() ? std::filesystem::path{} : caminhoutf8(proprio.toStdString())));
     {
         TelaCarregaEditor carga(base, pai);
         carga.setWindowModality(Qt::ApplicationModal);

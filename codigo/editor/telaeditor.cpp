@@ -113,9 +113,19 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     esquerda->addWidget(pilha_, 1);
     auto* botoesequipe = new QHBoxLayout;
     const char* textos[NUM_BOTOES] = {"Adicionar Equipe", "Editar Equipe", "Excluir Equipe", "Adicionar jogador",
-                                      "Editar Jogador", "Deletar Jogador", "Transferir jogador", "Voltar", "Sair"};
+                                      "Editar Jogador", "Deletar Jogador", "Transferir jogador", "Voltar", "Sair",
+                                      "Restaurar original"};
     for (int b = 0; b < NUM_BOTOES; ++b) botoes_[b] = new QPushButton(textos[b], this);
     for (int b = ADICIONAR_EQUIPE; b <= EXCLUIR_EQUIPE; ++b) botoesequipe->addWidget(botoes_[b]);
+    botoesequipe->addWidget(botoes_[RESTAURAR_EQUIPE]);
+    botoesequipe->setSpacing(4);
+    // The player's changes live in his own folder; the installed world is never written.
+    legenda_ = rotulosimples(this, base_.mundo().comusuario()
+                                       ? "* seu: criado ou alterado por você (na sua pasta de dados)"
+                                       : QString());
+    legenda_->setObjectName("lablegenda");
+    legenda_->setVisible(base_.mundo().comusuario());
+    esquerda->addWidget(legenda_);
     esquerda->addLayout(botoesequipe);
     corpo->addLayout(esquerda);
 
@@ -177,6 +187,7 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     connect(botoes_[ADICIONAR_EQUIPE], &QPushButton::clicked, this, [this] { adicionaequipe(); });
     connect(botoes_[EDITAR_EQUIPE], &QPushButton::clicked, this, [this] { editaequipe(); });
     connect(botoes_[EXCLUIR_EQUIPE], &QPushButton::clicked, this, [this] { excluiequipe(); });
+    connect(botoes_[RESTAURAR_EQUIPE], &QPushButton::clicked, this, [this] { restauraequipe(); });
     connect(botoes_[ADICIONAR_JOGADOR], &QPushButton::clicked, this, [this] { adicionajogador(); });
     connect(botoes_[EDITAR_JOGADOR], &QPushButton::clicked, this, [this] { editajogador(); });
     connect(botoes_[DELETAR_JOGADOR], &QPushButton::clicked, this, [this] { excluijogador(); });
@@ -211,6 +222,7 @@ void TelaEditor::montamenus(QLayout* geral) {
     acao(equipe, "Adicionar Equipe", &TelaEditor::adicionaequipe);
     acao(equipe, "Editar Equipe", &TelaEditor::editaequipe);
     acao(equipe, "Excluir Equipe", &TelaEditor::excluiequipe);
+    acao(equipe, "Restaurar original", &TelaEditor::restauraequipe);
     acao(equipe, "Escudo...", &TelaEditor::escolheescudo);
     QMenu* jogador = barra->addMenu("Jogador");
     acao(jogador, "Adicionar jogador\tF1", &TelaEditor::adicionajogador);
@@ -333,6 +345,7 @@ void TelaEditor::pintalinhaclube(int linha, int c) {
     const ClubeEditor& e = base_.clube(c);
     const timearq_& h = e.cabecalho;
     QString nome = q(h.nome.vazia() ? h.arquivo.utf8() : h.nome.utf8());
+    if (e.proprio && base_.mundo().comusuario()) nome += " *";
     if (e.danificado) nome += " (danificado)";
     QTableWidgetItem* itens[4] = {item(nome), item({}), item(q(nomepais(h.pais))),
                                   item(QString::number(h.nivel), Qt::AlignRight | Qt::AlignVCenter)};
@@ -347,6 +360,9 @@ void TelaEditor::pintalinhaclube(int linha, int c) {
             f.setItalic(true);
             itens[k]->setFont(f);
             itens[k]->setToolTip("Arquivo danificado: aberto só para leitura");
+        } else if (e.proprio && base_.mundo().comusuario()) {
+            itens[k]->setToolTip(e.instalado ? "Alterado por você: \"Restaurar original\" volta ao time instalado"
+                                             : "Criado por você");
         }
         gridtimes_->setItem(linha, k, itens[k]);
     }
@@ -382,6 +398,7 @@ void TelaEditor::preencheselecoes() {
         const int p = ordem[i];
         const SelecaoEditor& s = base_.selecao(p);
         QString nome = q(nomepais(p));
+        if (s.proprio && base_.mundo().comusuario()) nome += " *";
         if (s.danificado) nome += " (danificado)";
         QTableWidgetItem* itens[3] = {item(nome), item({}),
                                       item(QString::number(s.registro.nivel), Qt::AlignRight | Qt::AlignVCenter)};
@@ -425,6 +442,7 @@ void TelaEditor::mostraequipe() {
     escudo_->clear();
     aviso_->clear();
     faixa_->clear();
+    botoes_[RESTAURAR_EQUIPE]->setEnabled(e >= 0 && (m == Modo::clubes ? base_.clube(e).alterado() : base_.selecao(e).alterado()));
     faixa_->setStyleSheet("background:transparent;");
     const bool clube = m == Modo::clubes;
     const char* nomes[7] = {clube ? "Nome Completo" : "Seleção Nacional", "Nome abreviado", "Técnico:", "Estádio:", "Pais",
@@ -476,7 +494,7 @@ void TelaEditor::mostraequipe() {
     faixa_->setStyleSheet(QString("background:%1;color:%2;").arg(corbgr(cor).name(), corbgr(cortexto).name()));
     corfundo_->setStyleSheet(QString("background:%1;border:1px solid black;").arg(corbgr(cor).name()));
     cortexto_->setStyleSheet(QString("background:%1;border:1px solid black;").arg(corbgr(cortexto).name()));
-    const QPixmap p = imagemescudo(base_.pasta(), nomeescudo, !clube, 110);
+    const QPixmap p = imagemescudo(base_.mundo(), nomeescudo, !clube, 110);
     if (!p.isNull()) escudo_->setPixmap(p);
     else escudo_->setText("(sem escudo)");
     preenchejogadores();
@@ -553,14 +571,14 @@ void TelaEditor::adicionaequipe() {
     if (modo() == Modo::clubes) {
         DadosClube padrao;
         if (const int c = clubeselecionado(); c >= 0) padrao.pais = base_.clube(c).cabecalho.pais;
-        DialogoClube d(true, padrao, base_.pasta(), bandeiras_.get(), this);
+        DialogoClube d(true, padrao, base_.mundo(), bandeiras_.get(), this);
         d.defineaceite([this](const DadosClube& dados, const QString& escudo) {
             if (!responde(base_.novoclube(dados))) return false;
             const int c = base_.numclubes() - 1;
             if (!escudo.isEmpty()) {
                 // The picture goes into teams/escudos under a name of its own.
                 std::string erro;
-                const std::string nome = copiaescudo(base_.pasta(), escudo, base_.clube(c).cabecalho.arquivo.utf8(), erro);
+                const std::string nome = copiaescudo(base_.mundo(), escudo, base_.clube(c).cabecalho.arquivo.utf8(), erro);
                 if (nome.empty()) telas_.erro(erro);
                 else responde(base_.escudoclube(c, nome));
             }
@@ -579,7 +597,7 @@ void TelaEditor::adicionaequipe() {
             padrao.pais = p;
             break;
         }
-    DialogoSelecao d(true, padrao, base_.pasta(), bandeiras_.get(), [this](QDialog& x) { executa(x); }, this);
+    DialogoSelecao d(true, padrao, base_.mundo(), bandeiras_.get(), [this](QDialog& x) { executa(x); }, this);
     d.defineaceite([this](const DadosSelecao& dados) { return responde(base_.novaselecao(dados)); });
     executa(d);
     if (d.result() != QDialog::Accepted) return;
@@ -595,11 +613,11 @@ void TelaEditor::editaequipe() {
     if (e < 0) return;
     if (!responde(base_.podemudar(m, e))) return;
     if (m == Modo::clubes) {
-        DialogoClube d(false, base_.dadosclube(e), base_.pasta(), bandeiras_.get(), this);
+        DialogoClube d(false, base_.dadosclube(e), base_.mundo(), bandeiras_.get(), this);
         d.defineaceite([this, e](const DadosClube& dados, const QString&) { return responde(base_.editaclube(e, dados)); });
         executa(d);
     } else {
-        DialogoSelecao d(false, base_.dadosselecao(e), base_.pasta(), bandeiras_.get(), [this](QDialog& x) { executa(x); },
+        DialogoSelecao d(false, base_.dadosselecao(e), base_.mundo(), bandeiras_.get(), [this](QDialog& x) { executa(x); },
                          this);
         d.defineaceite([this, e](const DadosSelecao& dados) { return responde(base_.editaselecao(e, dados)); });
         executa(d);
@@ -611,6 +629,7 @@ void TelaEditor::excluiequipe() {
     if (modo() != Modo::clubes) return;
     const int c = clubeselecionado();
     if (c < 0) return;
+    if (!responde(base_.podeexcluirclube(c))) return;
     const std::string nome = base_.clube(c).cabecalho.nome.utf8();
     if (!telas_.confirma("Quer mesmo excluir o time " + nome + ". Campeonatos podem deixar de funcionar corretamente por isso."))
         return;
@@ -619,11 +638,31 @@ void TelaEditor::excluiequipe() {
     mostraequipe();
 }
 
+void TelaEditor::restauraequipe() {
+    const Modo m = modo();
+    const int e = equipeatual();
+    if (e < 0) return;
+    const bool clube = m == Modo::clubes;
+    if (!(clube ? base_.clube(e).alterado() : base_.selecao(e).alterado())) {
+        telas_.mensagem(clube ? "Este time não foi alterado por você" : "Esta seleção não foi alterada por você");
+        return;
+    }
+    const std::string nome = clube ? base_.clube(e).cabecalho.nome.utf8() : std::string(nomepais(e));
+    if (!telas_.confirma("Quer mesmo restaurar " + nome +
+                         " como veio com o jogo? As suas alterações nele serão perdidas."))
+        return;
+    if (!responde(clube ? base_.restauraclube(e) : base_.restauraselecao(e))) return;
+    if (!clube) bandeiras_->esquece(e);
+    if (clube) preenchetimes();
+    else preencheselecoes();
+    mostraequipe();
+}
+
 void TelaEditor::escolheescudo() {
     const Modo m = modo();
     const int e = equipeatual();
     if (e < 0 || !responde(base_.podemudar(m, e))) return;
-    DialogoEscudo d(base_.pasta(), m == Modo::selecoes, this);
+    DialogoEscudo d(base_.mundo(), m == Modo::selecoes, this);
     executa(d);
     if (d.result() != QDialog::Accepted) return;
     if (m == Modo::clubes) {
@@ -711,7 +750,7 @@ void TelaEditor::alternatitular(int vaga) {
     const Modo m = modo();
     const int e = equipeatual();
     if (e < 0 || !responde(base_.alternatitular(m, e, vaga))) return;
-    preenchejogadores();
+    atualizaequipe();  // the team's row too: it may have just become the player's own
 }
 
 void TelaEditor::teclaelenco(int tecla) {
@@ -720,7 +759,7 @@ void TelaEditor::teclaelenco(int tecla) {
     const int v = vagaselecionada();
     if (c < 0 || v < 0) return;
     const Resultado r = tecla == Qt::Key_F5 ? base_.envelhece(c, v) : base_.definelado(c, v, tecla == Qt::Key_F8 ? 1 : 0);
-    if (responde(r)) preenchejogadores();
+    if (responde(r)) atualizaequipe();
 }
 
 void TelaEditor::convocaselecionado() {

@@ -22,7 +22,7 @@ class TelaEditor : public JanelaEditor {
 public:
     enum Botao {
         ADICIONAR_EQUIPE, EDITAR_EQUIPE, EXCLUIR_EQUIPE, ADICIONAR_JOGADOR, EDITAR_JOGADOR, DELETAR_JOGADOR,
-        TRANSFERIR_JOGADOR, VOLTAR, SAIR, NUM_BOTOES
+        TRANSFERIR_JOGADOR, VOLTAR, SAIR, RESTAURAR_EQUIPE, NUM_BOTOES
     };
     TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai = nullptr);
     ~TelaEditor() override;
@@ -44,6 +44,7 @@ public:
     QLabel* rotulototal() const { return total_; }
     QLabel* rotulotitulares() const { return titulares_; }
     QLabel* rotuloaviso() const { return aviso_; }
+    QLabel* rotulolegenda() const { return legenda_; }
 
     // The selection: club position, national team's country code, player slot; -1 for none.
     int clubeselecionado() const;
@@ -83,6 +84,7 @@ private:
     void adicionaequipe();
     void editaequipe();
     void excluiequipe();
+    void restauraequipe();
     void escolheescudo();
     void adicionajogador();
     void editajogador();
@@ -109,6 +111,7 @@ private:
     QLabel* corfundo_;
     QLabel* cortexto_;
     QLabel* aviso_;
+    QLabel* legenda_;
     QLabel* titulares_;
     QLabel* total_;
     ColunaClube colunaclube_ = ColunaClube::clube;

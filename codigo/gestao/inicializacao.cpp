@@ -41,7 +41,7 @@ void escolheestrangeiros(Jogo& jogo, PreparacaoJogo& prep) {
         for (const EntradaCatalogo* e : ordem) {
             if (lista.num >= cota) break;
             if (e->cabecalho.pais != pais || !e->jogavel()) continue;
-            if (!existearquivo(jogo.pasta / "teams" / caminhoutf8(e->arquivo))) continue;
+            if (!arquivomundo(pastasmundo(jogo), {}, e->arquivo).existe()) continue;
             time_ t = registrozerado<time_>();
             t.nome.copia(e->cabecalho.nome);
             t.pais = pais;
@@ -156,7 +156,7 @@ PrimeiraTela inicializajogo(Jogo& jogo, PreparacaoJogo& prep, const Progresso& p
     jogo.financas.assign(static_cast<size_t>(n), registrozerado<financas_>());
     // 4
     std::vector<arquivoclube_> arquivos(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) arquivos[static_cast<size_t>(i)] = lerclube(jogo.pasta, prep.arquivos[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) arquivos[static_cast<size_t>(i)] = lerclube(pastasmundo(jogo), prep.arquivos[static_cast<size_t>(i)]);
     // 5
     marca(20);
     for (int i = 0; i < n; ++i) {

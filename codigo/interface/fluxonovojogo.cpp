@@ -1,5 +1,6 @@
 #include "interface/fluxonovojogo.h"
 
+#include "dados/pastasmundo.h"
 #include "dados/telas.h"
 #include "interface/pastausuario.h"
 #include "interface/telacampeonato.h"
@@ -46,7 +47,9 @@ void FluxoNovoJogo::comeca() {
     jogo_->telas = &telas_;
     if (semente_) jogo_->rng.defineSemente(*semente_);
     prep_ = std::make_unique<PreparacaoJogo>();
-    prep_->catalogo = catalogaclubes(jogo_->pasta);
+    // A damaged file of the player's own world is named before the leagues are chosen.
+    for (const std::string& aviso : avisosmundo(pastasmundo(*jogo_))) telas_.mensagem(aviso);
+    prep_->catalogo = catalogaclubes(pastasmundo(*jogo_));
     primeira_.reset();
     campeonato_ = new TelaCampeonato(*jogo_, *prep_, telas_);
     connect(campeonato_, &TelaCampeonato::voltarinicio, this, [this] { encerra(); });

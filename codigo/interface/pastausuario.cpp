@@ -1,5 +1,6 @@
 #include "interface/pastausuario.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 #include "dados/jogo.h"
@@ -19,6 +20,13 @@ QString pastadadosdosistema() { return QStandardPaths::writableLocation(QStandar
 void definepastadados(const QString& pasta) { escolhida() = pasta; }
 
 QString pastadados() { return escolhida(); }
+
+QString textosobre() {
+    QString t = QString("Quintaro 2010\nVersão %1\nJogo de gerenciamento de futebol.").arg(QUINTARO_VERSAO);
+    if (const QString p = pastadados(); !p.isEmpty())
+        t += "\n\nJogos salvos, configurações e os times que você editou ficam em:\n" + QDir::toNativeSeparators(p);
+    return t;
+}
 
 void usapastadados(Jogo& jogo) {
     const QString p = escolhida();

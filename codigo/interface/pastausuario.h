@@ -16,5 +16,7 @@ void definepastadados(const QString& pasta);
 QString pastadados();
 // Gives a new game the folder above.
 void usapastadados(Jogo& jogo);
+// "Sobre o jogo": the version and where the player's things are kept.
+QString textosobre();
 
 } // namespace quintaro

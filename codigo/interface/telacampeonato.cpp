@@ -22,16 +22,12 @@
 namespace quintaro {
 
 QPixmap bandeira(const Jogo& jogo, int pais) {
-    const std::filesystem::path arquivo = jogo.pasta / "teams" / "selecoes" / (std::to_string(pais) + ".s10");
-    if (!existearquivo(arquivo)) return {};
-    const std::string simbolo = lerselecao(arquivo).registro.simbolo.utf8();
-    if (!nomesimples(simbolo)) return {};
-    const QDir d(QString::fromStdString(nomeutf8(jogo.pasta / "teams" / "selecoes")));
-    for (const char* ext : {".png", ".gif", ".bmp"}) {
-        const QString p = d.filePath(QString::fromStdString(simbolo) + ext);
-        if (QFileInfo::exists(p)) return QPixmap(p).scaled(24, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    return {};
+    const PastasMundo mundo = pastasmundo(jogo);
+    const ArquivoMundo arquivo = arquivomundo(mundo, "selecoes", std::to_string(pais) + ".s10");
+    if (!arquivo.existe()) return {};
+    const std::string p = escudomundo(mundo, true, lerselecao(arquivo.caminho).registro.simbolo.utf8());
+    if (p.empty()) return {};
+    return QPixmap(QString::fromStdString(p)).scaled(24, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QTableWidget* gradepaises(QWidget* pai, const Jogo& jogo, const std::vector<PaisCatalogo>& paises, const char* nome) {

@@ -30,6 +30,7 @@
 #include "dados/vocabulario.h"
 #include "gestao/mercado.h"
 #include "gestao/painelclube.h"
+#include "interface/pastausuario.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaamistoso.h"
@@ -301,7 +302,9 @@ void TelaClube::montabarra() {
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
     QAction* sobre = opcoes->addAction("Sobre o jogo");
     connect(sobre, &QAction::triggered, this, [this] {
-        QMessageBox::about(this, "Quintaro 2010", "Quintaro 2010\nJogo de gerenciamento de futebol.");
+        QMessageBox m(QMessageBox::Information, "Sobre o jogo", textosobre(), QMessageBox::Ok, this);
+        m.setTextFormat(Qt::PlainText);  // the folder's name is shown as it is
+        m.exec();
     });
     auto* acao = barra_->addAction("Opções");
     acao->setToolTip("Opções");

@@ -458,3 +458,48 @@ TEST(TelaEditor, ClubeCriadoEscolhidoNumJogoNovo) {
     }
     EXPECT_TRUE(jogou);
 }
+
+TEST(TelaEditor, ClubeDoJogadorMarcadoERestauradoPeloBotao) {
+    MundoTela m;
+    PastaTemporaria dados;
+    const std::filesystem::path usuario = dados.caminho() / "Quintaro 2010";
+    const std::vector<uint8_t> instalado = bytesde(m.arquivo("alfa.q10"));
+    BaseEquipes base(PastasMundo(m.pasta, usuario));
+    base.carregatudo();
+    TelasEditor telas;
+    TelaEditor tela(base, telas);
+    tela.show();
+    QTableWidget* g = tela.gridtimes();
+    EXPECT_TRUE(tela.rotulolegenda()->isVisible());
+    ASSERT_TRUE(tela.selecionaclube(0));
+    const int linha = g->currentRow();
+    EXPECT_EQ(texto(g, linha, 0), "Alfa");
+    EXPECT_FALSE(tela.botao(TelaEditor::RESTAURAR_EQUIPE)->isEnabled());
+
+    // A change marks the club as the player's; the installed file stays as it was.
+    ASSERT_TRUE(tela.selecionajogador(1));
+    tecla(tela.gridjogadores(), Qt::Key_F5);
+    EXPECT_EQ(texto(g, linha, 0), "Alfa *");
+    EXPECT_TRUE(tela.botao(TelaEditor::RESTAURAR_EQUIPE)->isEnabled());
+    EXPECT_EQ(bytesde(m.arquivo("alfa.q10")), instalado);
+    EXPECT_TRUE(existearquivo(usuario / "teams" / "alfa.q10"));
+
+    // "Não" keeps it; "Sim" goes back to the installed club.
+    telas.resposta = false;
+    tela.botao(TelaEditor::RESTAURAR_EQUIPE)->click();
+    EXPECT_TRUE(existearquivo(usuario / "teams" / "alfa.q10"));
+    telas.resposta = true;
+    tela.botao(TelaEditor::RESTAURAR_EQUIPE)->click();
+    ASSERT_EQ(telas.perguntas.size(), 2u);
+    EXPECT_NE(telas.perguntas[1].find("Alfa"), std::string::npos) << telas.perguntas[1];
+    EXPECT_FALSE(existearquivo(usuario / "teams" / "alfa.q10"));
+    EXPECT_EQ(texto(g, g->currentRow(), 0), "Alfa");
+    EXPECT_FALSE(tela.botao(TelaEditor::RESTAURAR_EQUIPE)->isEnabled());
+
+    // An installed club is refused before any question is asked.
+    tela.botao(TelaEditor::EXCLUIR_EQUIPE)->click();
+    EXPECT_EQ(telas.perguntas.size(), 2u);
+    ASSERT_FALSE(telas.mensagens.empty());
+    EXPECT_NE(telas.mensagens.back().find("não pode ser excluído"), std::string::npos) << telas.mensagens.back();
+    EXPECT_EQ(bytesde(m.arquivo("alfa.q10")), instalado);
+}

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "gestao/mundonovojogo.h"
 #include "interface/fluxonovojogo.h"
+#include "interface/pastausuario.h"
 #include "interface/rotulohtml.h"
 #include "interface/telacampeonato.h"
 #include "interface/telaescolhatime.h"
@@ -280,4 +282,23 @@ TEST(TelasNovoJogo, EscolhaVoltaAoCampeonato) {
     ASSERT_NE(fluxo.campeonato(), nullptr);
     EXPECT_TRUE(fluxo.campeonato()->isVisible());
     EXPECT_NE(fluxo.jogo(), nullptr);
+}
+
+// A damaged club file of the player's own world is named before the leagues are chosen; the
+// installed club of that name is played instead.
+TEST(TelasNovoJogo, ArquivoDanificadoDoJogadorAvisado) {
+    MundoNovoJogo mundo;
+    PastaTemporaria dados;
+    std::ofstream(dados.caminho() / "teams" / "br000.q10", std::ios::binary) << "danificado";
+    definepastadados(QString::fromStdString(dados.caminho().string()));
+    TelasRoteiro telas;
+    FluxoNovoJogo fluxo(QString::fromStdString(mundo.pasta.caminho().string()), telas);
+    fluxo.comeca();
+    definepastadados({});
+    ASSERT_EQ(telas.mensagens.size(), 1u);
+    EXPECT_NE(telas.mensagens[0].find("\"br000.q10\""), std::string::npos) << telas.mensagens[0];
+    EXPECT_NE(telas.mensagens[0].find("o jogo usa o arquivo original instalado"), std::string::npos);
+    ASSERT_NE(fluxo.campeonato(), nullptr);
+    ASSERT_NE(fluxo.jogo(), nullptr);
+    EXPECT_EQ(lerclube(pastasmundo(*fluxo.jogo()), "br000.q10").cabecalho.nivel, 30);
 }
