@@ -313,8 +313,15 @@ std::vector<JogoDoClube> jogosdoclube(const Jogo& jogo, int clube, FiltroJogos f
             v.back().renda = p.renda;
         }
     }
+    // A friendly booked on the calendar also has its fixture, listed above: one line each.
+    auto temfixture = [&](const amistoso_& a) {
+        for (const partida_& p : jogo.partidas)
+            if (p.competicao == 0 && p.data == a.data && p.mandante == a.mandante && p.visitante == a.visitante) return true;
+        return false;
+    };
     for (const amistoso_& a : jogo.amistosos) {
         if (a.mandante < 0 || a.visitante < 0 || (a.mandante != clube && a.visitante != clube)) continue;
+        if (temfixture(a)) continue;
         const int s = achasumula(a.mandante, a.visitante, a.data);
         const int gm = s >= 0 ? jogo.sumulas[static_cast<size_t>(s)].v[sumula::GOLSMANDANTE] : 0;
         const int gv = s >= 0 ? jogo.sumulas[static_cast<size_t>(s)].v[sumula::GOLSVISITANTE] : 0;

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include "dados/configuracao.h"
 #include "dados/jogo.h"
 #include "utils/arquivo.h"
 
@@ -23,6 +24,14 @@ QString pastadados() { return escolhida(); }
 void usapastadados(Jogo& jogo) {
     const QString p = escolhida();
     jogo.pastadados = p.isEmpty() ? std::filesystem::path{} : caminhoutf8(p.toStdString());
+}
+
+void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& texto) {
+    if (!jogo.pastadados.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(jogo.pastadados, ec);
+    }
+    gravaconfiguracao(jogo.pastausuario(), chave, texto);
 }
 
 } // namespace quintaro

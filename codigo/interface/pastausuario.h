@@ -3,6 +3,7 @@
 // folder (for example ~/.local/share/Quintaro 2010), so that they survive the
 // program's folder being rebuilt, cleaned or installed read-only.
 #include <QString>
+#include <string>
 
 namespace quintaro {
 
@@ -16,5 +17,8 @@ void definepastadados(const QString& pasta);
 QString pastadados();
 // Gives a new game the folder above.
 void usapastadados(Jogo& jogo);
+// Writes one option of the settings file in the player's folder, making the folder first:
+// a new player's choices must not wait for his first save to be kept.
+void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& texto);
 
 } // namespace quintaro

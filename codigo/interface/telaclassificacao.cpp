@@ -84,14 +84,15 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     mostra(NACIONAL);
 }
 
-void TelaClassificacao::mostracodigo(int codigo) {
+void TelaClassificacao::mostracodigo(int codigo, int alvo) {
     const int clube = clubereferencia(jogo_);
-    const bool america = clube >= 0 && continente(jogo_.times[static_cast<size_t>(clube)].pais) == AMERICA_DO_SUL;
+    const bool america = alvo == 1 || alvo == 2 ? alvo == 1
+                                                : clube >= 0 && continente(jogo_.times[static_cast<size_t>(clube)].pais) == AMERICA_DO_SUL;
     switch (codigo) {
-        case 3: mostra(ESTADUAL); break;
+        case 3: mostra(ESTADUAL, alvo); break;
         case 4: mostra(america ? LIBERTADORES : LIGACAMPEOES); break;
         case 6: mostra(america ? SULAMERICANA : LIGAEUROPA); break;
-        default: mostra(NACIONAL); break;
+        default: mostra(NACIONAL, codigo == 1 ? alvo : -1); break;
     }
 }
 
@@ -211,9 +212,9 @@ void TelaClassificacao::preenche() {
 
 QString TelaClassificacao::titulo() const { return titulo_->textoSimples(); }
 
-TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai) {
+TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai, int alvo) {
     auto* t = new TelaClassificacao(jogo, pai);
-    t->mostracodigo(codigo);
+    t->mostracodigo(codigo, alvo);
     abretela(t);
     return t;
 }

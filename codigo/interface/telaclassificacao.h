@@ -26,8 +26,10 @@ public:
     // Shows one view: `alvo` is the league index (national) or the state; -1 keeps the
     // selector's choice. `divisao` 1..4 for the national view.
     void mostra(Visao visao, int alvo = -1, int divisao = 1);
-    // The view of a competition code as the post-round screen opens it.
-    void mostracodigo(int codigo);
+    // The view of a competition code as the post-round screen opens it; `alvo` is the
+    // league (league), the state (state championship) or the continent, 1 the Americas and
+    // 2 Europe (continental cups); -1 for the coach's own.
+    void mostracodigo(int codigo, int alvo = -1);
     Visao visao() const { return visao_; }
     int divisao() const { return divisao_; }
 
@@ -62,6 +64,6 @@ private:
 };
 
 // Opens the standings over `pai`, on the view of competition code `codigo` (1 when none).
-TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai);
+TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai, int alvo = -1);
 
 } // namespace quintaro

@@ -285,6 +285,9 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     aviso_ = rotulo(this, texto, 14, true);
     aviso_->hide();
     ligahistorico();
+    // A purchase or a loan made in any club view opened over this screen changes the cash
+    // and the squad shown here.
+    connect(&AvisoMercado::instancia(), &AvisoMercado::negociou, this, [this] { atualiza(); });
     atualiza();
 }
 
@@ -514,6 +517,9 @@ void TelaClube::mostrajogador() {
     numero_->setEnabled(tem);
     if (!tem) {
         for (RotuloHtml* r : {jognome_, jogdados_, jogstatus_, jogcontrato_}) r->setText({});
+        // With nobody picked the player's buttons have nobody to act on.
+        vender_->setText("vender");
+        for (QPushButton* b : {vender_, contrato_, aposentar_}) b->setEnabled(false);
         return;
     }
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(selecionado_)];

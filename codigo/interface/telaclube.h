@@ -43,6 +43,7 @@ public:
     QString textocontrato() const;
     QPushButton* botaoescalar() const { return escalar_; }
     QPushButton* botaovender() const { return vender_; }
+    QPushButton* botaocontrato() const { return contrato_; }
     QPushButton* botaoaposentar() const { return aposentar_; }
     QPushButton* botaonumero() const { return numero_; }
     QPushButton* botaoconfrontos() const { return botaoconfrontos_; }

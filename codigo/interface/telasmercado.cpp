@@ -26,6 +26,7 @@
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
 #include "gestao/painelclube.h"
+#include "interface/estilo.h"
 #include "interface/quadrosqt.h"
 #include "interface/rotulohtml.h"
 #include "interface/textoqt.h"
@@ -116,8 +117,8 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     const QColor texto = corbgr(t.cortexto);
     auto* titulo = rotulo(this, "<shad><b>" + plano(t.nome.utf8()) + "</b></shad>", texto, 18);
     geral->addWidget(titulo);
-    geral->addWidget(rotulo(this, "<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
-                                      QString::number(t.elenco) + " jogadores</shad>", texto, 11));
+    cabecalho_ = rotulo(this, {}, texto, 11);
+    geral->addWidget(cabecalho_);
     // How the club's board and supporters stand with its coach, as bars 0..100.
     auto* confianca = new QFormLayout;
     auto barra = [this](int valor) {
@@ -166,8 +167,12 @@ void TelaElencoClube::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), g);
 }
 
+QString TelaElencoClube::textocabecalho() const { return cabecalho_->textoSimples(); }
+
 void TelaElencoClube::preenche() {
     const int antes = jogadorselecionado();
+    cabecalho_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
+                        QString::number(clube(jogo_, clube_).elenco) + " jogadores</shad>");
     lista_->setRowCount(0);
     const std::vector<int> ordem = elencoordenado(jogo_, clube_);
     lista_->setRowCount(static_cast<int>(ordem.size()));
@@ -211,6 +216,16 @@ void TelaElencoClube::atualizabotoes() {
     emprestimo_->setEnabled(ha && podepegaremprestimo(jogo_, j, comprador_));
 }
 
+AvisoMercado& AvisoMercado::instancia() {
+    static AvisoMercado a;
+    return a;
+}
+
+void TelaElencoClube::avisanegocio() {
+    emit negociou();
+    emit AvisoMercado::instancia().negociou();
+}
+
 void TelaElencoClube::avisa(const QString& texto) {
     mensagem_ = texto;
     mostraaviso(this, texto);
@@ -226,6 +241,7 @@ void TelaElencoClube::compra() {
     }
     avisa(q(n.texto));
     preenche();
+    avisanegocio();
 }
 
 void TelaElencoClube::faroferta() {
@@ -235,6 +251,7 @@ void TelaElencoClube::faroferta() {
     t.exec();
     if (t.feita()) mensagem_ = t.resultado();
     preenche();
+    if (t.feita()) avisanegocio();
 }
 
 void TelaElencoClube::pedeemprestimo() {
@@ -243,11 +260,14 @@ void TelaElencoClube::pedeemprestimo() {
     const std::string r = quintaro::pedeemprestimo(jogo_, j, comprador_);
     avisa(r.empty() ? QString("Empréstimo realizado até ") + q(textodata(jog(jogo_, j).fimcontrato)) : q(r));
     preenche();
+    if (r.empty()) avisanegocio();
 }
 
-void abreelencoclube(Jogo& jogo, int c, QWidget* pai) {
-    if (!jogo.clubereal(c)) return;
-    abretela(new TelaElencoClube(jogo, c, pai));
+TelaElencoClube* abreelencoclube(Jogo& jogo, int c, QWidget* pai) {
+    if (!jogo.clubereal(c)) return nullptr;
+    auto* t = new TelaElencoClube(jogo, c, pai);
+    abretela(t);
+    return t;
 }
 
 // ---------------------------------------------------------------- the offer
@@ -328,11 +348,12 @@ TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jog
     auto* grupo = new QButtonGroup(this);
     leilao_ = new QRadioButton("Vender jogador no leilão", this);
     lista_ = new QRadioButton("Colocar à venda à espera de um comprador:", this);
+    // Nothing chosen at first: one careless click must not auction a player. The palette
+    // (not a style sheet) keeps the radio dots drawn as the platform draws them.
     for (QRadioButton* r : {leilao_, lista_}) {
-        r->setStyleSheet("color:white");
+        claro(r);
         grupo->addButton(r);
     }
-    leilao_->setChecked(true);
     auto* g = new QGridLayout;
     precoleilao_ = new QLineEdit(this);
     precolista_ = new QLineEdit(this);
@@ -366,6 +387,14 @@ TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jog
     baixo->addWidget(confirmar_);
     baixo->addWidget(cancelar);
     geral->addLayout(baixo);
+    confirmar_->setEnabled(false);
+    connect(grupo, &QButtonGroup::buttonToggled, this, [this] {
+        confirmar_->setEnabled(leilao_->isChecked() || lista_->isChecked());
+        aviso_->setText({});
+    });
+    // Typing a price picks its option.
+    connect(precoleilao_, &QLineEdit::textEdited, this, [this] { leilao_->setChecked(true); });
+    connect(precolista_, &QLineEdit::textEdited, this, [this] { lista_->setChecked(true); });
     connect(confirmar_, &QPushButton::clicked, this, [this] { confirma(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
 }
@@ -374,12 +403,30 @@ QString TelaVenda::aviso() const { return aviso_->textoSimples(); }
 QString TelaVenda::textomulta() const { return multa_->textoSimples(); }
 
 void TelaVenda::confirma() {
+    if (!leilao_->isChecked() && !lista_->isChecked()) {
+        aviso_->setText("<shad>Escolha o leilão ou a venda por preço fixado.</shad>");
+        return;
+    }
     QLineEdit* campo = leilao_->isChecked() ? precoleilao_ : precolista_;
     int64_t v = 100000;
     const std::string texto = campo->text().toStdString();
     if (!texto.empty() && (!lemilhares(texto, v) || v <= 0)) {
         aviso_->setText("<shad>Digite um número inteiro positivo, em milhares de $.</shad>");
         return;
+    }
+    const int64_t passe = reais(jog(jogo_, jogador_).passe);
+    // An auction may end at its starting price: far below the player's value, ask first.
+    if (leilao_->isChecked() && v * 2 < passe) {
+        QMessageBox caixa(QMessageBox::Question, "Venda de jogador",
+                          "O preço inicial de $" + dinheiro(v) + " está muito abaixo do valor do passe de " +
+                              q(jog(jogo_, jogador_).nome.utf8()) + " ($" + dinheiro(passe) +
+                              ").\nIniciar o leilão assim mesmo?",
+                          QMessageBox::NoButton, this);
+        caixa.setTextFormat(Qt::PlainText);
+        QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
+        caixa.setDefaultButton(caixa.addButton("Não", QMessageBox::NoRole));
+        caixa.exec();
+        if (caixa.clickedButton() != sim) return;
     }
     if (leilao_->isChecked()) {
         // The auction screen opens through the screens port; this one closes first.
@@ -605,7 +652,7 @@ TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
                              "Só mostrar jogadores com estrela"};
     for (int k = 0; k < 3; ++k) {
         opcoes_[k] = new QCheckBox(QString::fromUtf8(opcoes[k]), this);
-        opcoes_[k]->setStyleSheet("color:white");
+        claro(opcoes_[k]);
         g->addWidget(opcoes_[k], 5, k * 2, 1, 2);
     }
     geral->addLayout(g);
@@ -624,15 +671,25 @@ TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
     geral->addWidget(lista_, 1);
     rodapefechar(this, geral);
     connect(procurar_, &QPushButton::clicked, this, [this] { procura(); });
-    connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
-        const QTableWidgetItem* it = lista_->item(l, 0);
-        if (!it) return;
-        const int j = it->data(Qt::UserRole).toInt();
-        if (j > 0 && static_cast<size_t>(j) < jogo_.jogadores.size()) abreelencoclube(jogo_, jog(jogo_, j).time, this);
+    connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { abreclubedalinha(l); });
+}
+
+void TelaProcurar::abreclubedalinha(int l) {
+    const QTableWidgetItem* it = lista_->item(l, 0);
+    if (!it) return;
+    const int j = it->data(Qt::UserRole).toInt();
+    if (j <= 0 || static_cast<size_t>(j) >= jogo_.jogadores.size()) return;
+    TelaElencoClube* t = abreelencoclube(jogo_, jog(jogo_, j).time, this);
+    if (!t) return;
+    // A deal there moves players and money: the found list and whoever opened this follow.
+    connect(t, &TelaElencoClube::negociou, this, [this] {
+        if (procurou_) procura();
+        emit negociou();
     });
 }
 
 void TelaProcurar::procura() {
+    procurou_ = true;
     estado_->setText("<shad>Procurando ...</shad>");
     estado_->repaint();
     FiltroBusca f;
@@ -670,6 +727,10 @@ void TelaProcurar::procura() {
     estado_->setText("<shad>" + QString::number(achados.size()) + " jogadores encontrados</shad>");
 }
 
-void abreprocurar(Jogo& jogo, QWidget* pai) { abretela(new TelaProcurar(jogo, pai)); }
+TelaProcurar* abreprocurar(Jogo& jogo, QWidget* pai) {
+    auto* t = new TelaProcurar(jogo, pai);
+    abretela(t);
+    return t;
+}
 
 } // namespace quintaro

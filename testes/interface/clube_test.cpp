@@ -141,3 +141,23 @@ TEST(TelaClube, CoresDoTime) {
         EXPECT_EQ(t.grab().toImage().pixelColor(1, 1), cor);
     }
 }
+
+// "vender", "contrato" and "aposentar" act on the player picked in the list: with nobody
+// picked (a fresh screen, or the picked player gone) they are off.
+TEST(TelaClube, BotoesDoJogadorSoComJogadorEscolhido) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.jogadores[14].idade = 33;
+    TelaClube t(jogo, 0);
+    t.show();
+    auto ligados = [&] {
+        return QList<bool>{t.botaovender()->isEnabled(), t.botaocontrato()->isEnabled(), t.botaoaposentar()->isEnabled(),
+                           t.botaonumero()->isEnabled()};
+    };
+    ASSERT_EQ(t.jogadorselecionado(), -1);
+    EXPECT_EQ(ligados(), (QList<bool>{false, false, false, false}));
+    t.selecionajogador(14);
+    EXPECT_EQ(ligados(), (QList<bool>{true, true, true, true}));
+    t.lista()->clearSelection();
+    EXPECT_EQ(ligados(), (QList<bool>{false, false, false, false}));
+}

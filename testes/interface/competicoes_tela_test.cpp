@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "interface/telafimtemporada.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
 #include "interface/rotulohtml.h"
 #include "apoiotelas.h"
 
@@ -356,4 +359,40 @@ TEST(TelasCompeticoes, AbertasDoClubeEDoPosRodada) {
     QTest::mouseClick(navegador.proxima(), Qt::LeftButton);
     emit navegador.grade()->cellDoubleClicked(0, TelaRodadas::MANDANTE);
     EXPECT_EQ(navegador.relatorioaberto(), nullptr);
+}
+
+// The World Cup tables read: the "Grupos" tab caption and each "Grupo X - cidade" heading
+// stand out from what is behind them.
+TEST(TelaSelecoes, TextosDosGruposSeLeem) {
+    Jogo jogo = mundociclo(21, 1);
+    jogo.estado.jogacopamundo = 1;
+    montacalendario(jogo);
+    for (auto& g : jogo.estado.gruposselecoes) std::fill(std::begin(g), std::end(g), -1);
+    TelaSelecoes tela(jogo, 7);
+    tela.show();
+    QApplication::processEvents();
+    const QImage imagem = tela.grab().toImage();
+    // Lightest and darkest pixel inside a widget's rectangle on the screen's picture.
+    auto contraste = [&](const QWidget* w, QRect r) {
+        r.translate(w->mapTo(&tela, QPoint(0, 0)));
+        int claro = 0, escuro = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int l = imagem.pixelColor(x, y).lightness();
+                claro = std::max(claro, l);
+                escuro = std::min(escuro, l);
+            }
+        return claro - escuro;
+    };
+    QTabBar* abas = tela.abas()->tabBar();
+    ASSERT_EQ(abas->tabText(0), "Grupos");
+    EXPECT_GT(contraste(abas, abas->tabRect(0).adjusted(4, 4, -4, -4)), 120);
+    int grupos = 0;
+    for (const QLabel* l : tela.abas()->widget(0)->findChildren<QLabel*>()) {
+        if (!l->text().startsWith("Grupo ")) continue;
+        SCOPED_TRACE(l->text().toStdString());
+        ++grupos;
+        EXPECT_GT(contraste(l, l->contentsRect()), 120);
+    }
+    EXPECT_EQ(grupos, 8);
 }

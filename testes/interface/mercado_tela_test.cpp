@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
 #include "interface/rotulohtml.h"
+#include "interface/telaclube.h"
 #include "interface/telasmercado.h"
 #include "interface/telasqt.h"
 
@@ -245,4 +247,71 @@ TEST(MercadoTela, ProcurarGoleirosEVerTransferencias) {
     EXPECT_LT(k, 0);  // clubs without moves are not offered
     t.selecao()->setCurrentIndex(t.selecao()->findText("Jogadores - Clube 6"));
     EXPECT_EQ(t.lista()->rowCount(), 1);
+}
+
+// A purchase made in a club view opened over the club screen, straight from the toolbar or
+// through the player search, shows at once in the club screen's cash and squad and in the
+// view's own "N jogadores".
+TEST(MercadoTela, CompraNaVisaoDeOutroClubeAtualizaATelaDoClube) {
+    for (bool pelabusca : {false, true}) {
+        SCOPED_TRACE(pelabusca ? "Procurar jogador" : "Ver todos os times");
+        Jogo jogo = mundomercado();
+        const int j = primeiro(jogo, 3, ATACANTE);
+        listajogador(jogo, j, 900000);
+        TelaClube clube(jogo, 0);
+        clube.show();
+        const int linhas = clube.lista()->rowCount();
+        const QString caixa = clube.textocaixa();
+        TelaElencoClube* vista = nullptr;
+        if (pelabusca) {
+            TelaProcurar* busca = abreprocurar(jogo, &clube);
+            ASSERT_NE(busca, nullptr);
+            busca->campnome()->setText(QString::fromStdString(jogo.jogadores[static_cast<size_t>(j)].nome.utf8()));
+            busca->botaoprocurar()->click();
+            ASSERT_GE(busca->lista()->rowCount(), 1);
+            busca->abreclubedalinha(0);
+            vista = busca->findChild<TelaElencoClube*>();
+        } else {
+            vista = abreelencoclube(jogo, 3, &clube);
+        }
+        ASSERT_NE(vista, nullptr);
+        const int elencoantes = jogo.times[3].elenco;
+        EXPECT_TRUE(vista->textocabecalho().endsWith(QString::number(elencoantes) + " jogadores"));
+        vista->selecionajogador(j);
+        QString texto;
+        responde(texto);
+        vista->botaocomprar()->click();
+        ASSERT_EQ(texto, "Jogador comprado com sucesso.");
+        EXPECT_EQ(clube.lista()->rowCount(), linhas + 1);
+        EXPECT_NE(clube.textocaixa(), caixa);
+        EXPECT_EQ(clube.textocaixa(), "$ 19 milhões 100 mil");
+        EXPECT_TRUE(vista->textocabecalho().endsWith(QString::number(elencoantes - 1) + " jogadores"));
+        vista->close();
+    }
+}
+
+// The sale screen chooses nothing by itself, and an auction starting far below the player's
+// value is asked about first: "Não" leaves him where he was.
+TEST(MercadoTela, VendaNaoEscolheSozinhaEPerguntaAntesDeLeilaoBarato) {
+    Jogo jogo = mundomercado();
+    const int j = primeiro(jogo, 0, MEIO_CAMPO);
+    TelaVenda tela(jogo, j);
+    tela.show();
+    EXPECT_FALSE(tela.opcaoleilao()->isChecked());
+    EXPECT_FALSE(tela.opcaolista()->isChecked());
+    EXPECT_FALSE(tela.botaoconfirmar()->isEnabled());
+    tela.opcaoleilao()->setChecked(true);
+    ASSERT_TRUE(tela.botaoconfirmar()->isEnabled());
+    QString pergunta;
+    responde(pergunta, "Não");
+    tela.botaoconfirmar()->click();  // empty: the $100 mil minimum, a tenth of his value
+    EXPECT_TRUE(pergunta.contains("muito abaixo do valor do passe")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("$100 mil")) << pergunta.toStdString();
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 0);
+    EXPECT_TRUE(tela.isVisible());
+    // A price typed for the listing picks the listing.
+    QTest::keyClicks(tela.campolista(), "1500");
+    EXPECT_TRUE(tela.opcaolista()->isChecked());
+    tela.botaoconfirmar()->click();
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 1);
 }

@@ -146,6 +146,23 @@ TEST(TelaOpcoes, CadaOpcaoValeNaHoraEFicaNoArquivo) {
     EXPECT_TRUE(std::filesystem::exists(pasta.caminho() / "sav" / "opcoes.s10"));
 }
 
+// A new player's choices are kept before his first save, when his own folder does not
+// exist yet.
+TEST(TelaOpcoes, OpcoesAntesDoPrimeiroJogoSalvoFicamNoArquivo) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.pastadados = pasta.caminho() / "dados" / "Quintaro 2010";
+    ASSERT_FALSE(std::filesystem::exists(jogo.pastadados));
+    TelaOpcoes t(jogo);
+    t.show();
+    t.lista(TelaOpcoes::VELOCIDADE)->setCurrentIndex(6);
+    QTest::mouseClick(t.marca(TelaOpcoes::SOM), Qt::LeftButton, {}, QPoint(6, t.marca(TelaOpcoes::SOM)->height() / 2));
+    const int som = jogo.estado.opsom;
+    EXPECT_EQ(lido(jogo.pastadados).opvelocidade, 50);
+    EXPECT_EQ(lido(jogo.pastadados).opsom, som);
+    EXPECT_FALSE(std::filesystem::exists(pasta.caminho() / "quintaro.ini"));  // the game's own folder untouched
+}
+
 // The pace lists show the running pace; one matching no item (the 800 of a file without the
 // key) leaves the list's own default; a pace of 0 becomes 600.
 TEST(TelaOpcoes, ListasDeVelocidadeMostramOJogo) {

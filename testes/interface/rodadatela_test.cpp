@@ -24,6 +24,7 @@
 #include "interface/rotulohtml.h"
 #include "interface/sessao.h"
 #include "interface/telacarregar.h"
+#include "interface/telaclassificacao.h"
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/telainicio.h"
@@ -476,4 +477,47 @@ TEST(RodadaNaTela, DesempatePausaNoRelogio) {
         EXPECT_EQ(relogio, "Desempate por Penaltis");
     }
     defineritmopenaltis(100);
+}
+
+// After a league day of two countries, the post-round caption names the country chosen in
+// its selector, and "Classificação após a rodada" opens that country's table.
+TEST(RodadaNaTela, PosRodadaSegueOPaisEscolhido) {
+    MundoNovoJogo mundo;
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_INGLATERRA, PAIS_BRASIL};
+    op.pais = PAIS_BRASIL;
+    op.formato = FORMATO_10;
+    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "br001");
+    ASSERT_NE(novo, nullptr);
+    Jogo& jogo = *novo;
+    for (int passos = 0; passos < 4000; ++passos) {
+        if (jogo.ciclo.etapa == Etapa::posrodada && jogo.estado.competicaoatual == LIGA) break;
+        avancasemtela(jogo);
+    }
+    ASSERT_EQ(jogo.ciclo.etapa, Etapa::posrodada);
+    ASSERT_EQ(jogo.estado.competicaoatual, LIGA);
+    int inglesa = -1, brasileira = -1;
+    for (size_t l = 0; l < jogo.ligas.size(); ++l)
+        (jogo.ligas[l].pais == PAIS_INGLATERRA ? inglesa : brasileira) = static_cast<int>(l);
+    TelaPosRodada pos(jogo, "Campeonato Brasileiro - 1º turno - 1ª rodada");
+    pos.show();
+    ASSERT_EQ(pos.selecao()->count(), 2);
+    struct Caso { const char* pais; int liga; const char* legenda; const char* tabela; } casos[] = {
+        {"Inglaterra", inglesa, "Campeonato Inglês - 1º turno - 1ª rodada", "Campeonato Inglês"},
+        {"Brasil", brasileira, "Campeonato Brasileiro - 1º turno - 1ª rodada", "Campeonato Brasileiro"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        const int i = pos.selecao()->findText(QString::fromUtf8(c.pais));
+        ASSERT_GE(i, 0);
+        pos.selecao()->setCurrentIndex(i);
+        EXPECT_EQ(pos.legenda(), QString::fromUtf8(c.legenda));
+        ASSERT_TRUE(pos.botaoclassificacao()->isVisible());
+        QTest::mouseClick(pos.botaoclassificacao(), Qt::LeftButton);
+        TelaClassificacao* t = pos.findChild<TelaClassificacao*>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->selecao()->currentData().toInt(), c.liga);
+        EXPECT_EQ(t->titulo(), QString::fromUtf8(c.tabela));
+        delete t;
+    }
 }
