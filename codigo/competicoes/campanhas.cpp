@@ -82,6 +82,14 @@ std::string ultimastemporadas(const Jogo& jogo, int clube, int n) {
     return texto.empty() ? "Nenhuma temporada encerrada" : texto;
 }
 
+int divisaonatemporada(const Jogo& jogo, int clube, int temporada) {
+    if (!clubevalido(jogo, clube)) return 0;
+    if (temporada != jogo.estado.temporada)
+        for (const historicotime_& h : jogo.historicotimes)
+            if (h.time == clube && h.tipo == 1 && h.temporada == temporada && h.detalhe >= 1 && h.detalhe <= 4) return h.detalhe;
+    return std::max(0, jogo.times[static_cast<size_t>(clube)].divisao);
+}
+
 std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube) {
     std::vector<LinhaRetrospecto> linhas;
     if (!clubevalido(jogo, clube)) return linhas;

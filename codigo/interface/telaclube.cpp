@@ -102,6 +102,20 @@ QPixmap picturamoral(int moral) {
     return px;
 }
 
+// The player panel's picture: a head and shoulders in a shirt.
+QPixmap picturajogador(const QColor& camisa) {
+    QPixmap px(44, 44);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 1.2));
+    p.setBrush(camisa);
+    p.drawRoundedRect(QRectF(6, 26, 32, 18), 8, 8);
+    p.setBrush(QColor(224, 186, 150));
+    p.drawEllipse(QRectF(13, 4, 18, 20));
+    return px;
+}
+
 // The referee picture: a whistle.
 QPixmap picturaarbitro() {
     QPixmap px(28, 28);
@@ -180,11 +194,20 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lj->setContentsMargins(12, 10, 12, 10);
     lj->setSpacing(6);
     jognome_ = rotulo(pjog, texto, 12, true);
+    foto_ = new QToolButton(pjog);
+    foto_->setIcon(QIcon(picturajogador(corbgr(t.cor))));
+    foto_->setIconSize(QSize(44, 44));
+    foto_->setAutoRaise(true);
+    foto_->setToolTip("Histórico do Jogador");
+    foto_->setCursor(Qt::PointingHandCursor);
     jogdados_ = rotulo(pjog, texto);
     jogstatus_ = rotulo(pjog, QColor(255, 120, 120), 10, true);
     jogcontrato_ = rotulo(pjog, texto);
-    for (QWidget* w : {static_cast<QWidget*>(jognome_), static_cast<QWidget*>(jogdados_),
-                       static_cast<QWidget*>(jogstatus_), static_cast<QWidget*>(jogcontrato_)})
+    auto* cabeca = new QHBoxLayout;
+    cabeca->addWidget(foto_);
+    cabeca->addWidget(jognome_, 1);
+    lj->addLayout(cabeca);
+    for (QWidget* w : {static_cast<QWidget*>(jogdados_), static_cast<QWidget*>(jogstatus_), static_cast<QWidget*>(jogcontrato_)})
         lj->addWidget(w);
     auto* botoes = new QGridLayout;
     vender_ = new QPushButton("vender", pjog);
@@ -515,6 +538,7 @@ void TelaClube::mostrajogador() {
     const bool tem = selecionado_ > 0 && selecionado_ < static_cast<int>(jogo_.jogadores.size()) &&
                      jogo_.jogadores[static_cast<size_t>(selecionado_)].time == clube_;
     numero_->setEnabled(tem);
+    foto_->setVisible(tem);
     if (!tem) {
         for (RotuloHtml* r : {jognome_, jogdados_, jogstatus_, jogcontrato_}) r->setText({});
         // With nobody picked the player's buttons have nobody to act on.

@@ -50,6 +50,10 @@ public:
     // The head-to-head view's "(ver todos os confrontos)" link and its "Últimas temporadas"
     // lines, the club's own first.
     RotuloHtml* verconfrontos() const { return verconfrontos_; }
+    // The head-to-head lines themselves: they open the opponent in the club view.
+    RotuloHtml* linhasconfrontos() const { return confrontos_; }
+    // The picture of the player panel: opens the picked player's history.
+    QToolButton* fotojogador() const { return foto_; }
     RotuloHtml* linhaultimas(int k) const { return ultimas_[k]; }
     QString textoconfrontos() const;
     // The club's colours as painted now: the texts and the energy bars.
@@ -132,6 +136,7 @@ private:
     RotuloHtml* ultimas_[2];
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
+    QToolButton* foto_ = nullptr;
     RotuloHtml* aviso_ = nullptr;
     void mostraarbitro();
 };

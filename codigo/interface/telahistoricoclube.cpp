@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "competicoes/calendario.h"
+#include "competicoes/campanhas.h"
 #include "competicoes/series.h"
 #include "dados/jogo.h"
 #include "dados/vocabulario.h"
@@ -51,12 +52,13 @@ RotuloHtml* rotuloclube(const QString& s, const QColor& cor, QWidget* pai, int t
     return r;
 }
 
-QString nomecompeticaocodigo(const Jogo& jogo, int clube, int codigo) {
+// A league meeting is named by the division it was played in that season.
+QString nomecompeticaocodigo(const Jogo& jogo, int clube, int codigo, int temporada) {
     const int pais = clube >= 0 && clube < static_cast<int>(jogo.times.size()) ? jogo.times[static_cast<size_t>(clube)].pais : 0;
     const int cont = continente(pais) == AMERICA_DO_SUL ? AMERICA_DO_SUL : EUROPA;
     switch (codigo) {
         case 0: return "Amistoso";
-        case 1: return q(nomeliga(pais, 1));
+        case 1: return q(nomeliga(pais, std::max(1, divisaonatemporada(jogo, clube, temporada))));
         case 2: return q(nomecopanacional(pais));
         default: return q(nomecompeticao(codigo, cont));
     }
@@ -227,7 +229,7 @@ int TelaJogosTime::sumuladalinha(int linha) const {
 
 TelaConfrontos::TelaConfrontos(Jogo& jogo, int clube1, int clube2, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     setWindowTitle("Histórico completo de confrontos");
-    setFixedSize(800, 600);
+    setFixedSize(980, 600);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(quintaro::titulo("Histórico completo de confrontos", this));
     auto* topo = new QHBoxLayout;
@@ -242,8 +244,10 @@ TelaConfrontos::TelaConfrontos(Jogo& jogo, int clube1, int clube2, QWidget* pai)
     topo->addWidget(mostrar_);
     geral->addLayout(topo);
     grade_ = gradeleitura(this, {"Ano", "Local", "Competição", "Resultado"});
-    const int larguras[NUM_COLUNAS] = {60, 200, 260, 200};
+    const int larguras[NUM_COLUNAS] = {50, 190, 190, 480};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
+    // Both clubs' names and the score: the result takes the rest of the row.
+    grade_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(grade_, 1);
     resumo_ = new RotuloHtml(this);
     resumo_->setCorPadrao(Qt::white);
@@ -265,7 +269,7 @@ void TelaConfrontos::mostra() {
         grade_->insertRow(l);
         grade_->setItem(l, ANO, numero(2009 + it->temporada));
         grade_->setItem(l, LOCAL, new QTableWidgetItem(iconeescudo(jogo_, it->mandante), nomeclube(jogo_, it->mandante)));
-        grade_->setItem(l, COMPETICAO, texto(nomecompeticaocodigo(jogo_, it->mandante, it->codigo)));
+        grade_->setItem(l, COMPETICAO, texto(nomecompeticaocodigo(jogo_, it->mandante, it->codigo, it->temporada)));
         grade_->setItem(l, RESULTADO, texto(nomeclube(jogo_, it->mandante) + " " + QString::number(it->golsmandante) + " x " +
                                             QString::number(it->golsvisitante) + " " + nomeclube(jogo_, it->visitante)));
     }

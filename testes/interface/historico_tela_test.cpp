@@ -1,6 +1,7 @@
 // The history screens and charts after three seasons played through the match-day cycle.
 // The test world first: its helpers use a name Qt defines as a macro.
 #include "gestao/mundonovojogo.h"
+#include "gestao/mundociclo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -461,4 +462,31 @@ TEST(TelasHistorico, EntradasDaTelaDoClube) {
     EXPECT_EQ(t.findChildren<TelaConfrontos*>().size(), 1);
     emit t.linhaultimas(0)->clicado();
     EXPECT_EQ(t.findChildren<TelaRetrospecto*>().size(), 1);
+}
+
+// The full head-to-head names each league meeting by the division it was played in, and
+// its "Resultado" column holds both long names and the score.
+TEST(TelasHistorico, ConfrontosNomeiamADivisaoEMostramOResultadoInteiro) {
+    Jogo jogo = mundociclo(7, 1, 20, 4);
+    jogo.estado.temporada = 2;
+    const int a = 10, b = 11;  // second division now
+    jogo.times[a].nome.define("Sociedade Esportiva Vila Serrana");
+    jogo.times[b].nome.define("Associação Atlética Porto Alto");
+    jogo.historicotimes.push_back({a, 1, 1, 9, 1});  // last season: 9th of the first division
+    jogo.resultados.push_back({a, b, 2, 1, 1, 1});
+    jogo.resultados.push_back({b, a, 0, 0, 2, 1});
+    TelaConfrontos t(jogo, a, b);
+    t.show();
+    ASSERT_EQ(t.grade()->rowCount(), 2);
+    // Newest first.
+    EXPECT_EQ(t.grade()->item(0, TelaConfrontos::COMPETICAO)->text(), QString::fromStdString(nomeliga(jogo.times[b].pais, 2)));
+    EXPECT_EQ(t.grade()->item(1, TelaConfrontos::COMPETICAO)->text(), QString::fromStdString(nomeliga(jogo.times[a].pais, 1)));
+    EXPECT_NE(nomeliga(jogo.times[a].pais, 1), nomeliga(jogo.times[a].pais, 2));
+    for (int l = 0; l < 2; ++l) {
+        const QTableWidgetItem* r = t.grade()->item(l, TelaConfrontos::RESULTADO);
+        const int largura = QFontMetrics(t.grade()->font()).horizontalAdvance(r->text());
+        EXPECT_GE(t.grade()->columnWidth(TelaConfrontos::RESULTADO), largura + 8) << r->text().toStdString();
+        const int direita = t.grade()->columnViewportPosition(TelaConfrontos::RESULTADO) + t.grade()->columnWidth(TelaConfrontos::RESULTADO);
+        EXPECT_LE(direita, t.grade()->viewport()->width() + 1);
+    }
 }

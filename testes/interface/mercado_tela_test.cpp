@@ -21,6 +21,8 @@
 #include "gestao/mercado.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
+#include "interface/telahistorico.h"
+#include "gestao/painelclube.h"
 #include "interface/telasmercado.h"
 #include "interface/telasqt.h"
 
@@ -314,4 +316,25 @@ TEST(MercadoTela, VendaNaoEscolheSozinhaEPerguntaAntesDeLeilaoBarato) {
     EXPECT_TRUE(tela.opcaolista()->isChecked());
     tela.botaoconfirmar()->click();
     EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 1);
+}
+
+// On the club screen the head-to-head lines open the opponent's squad, and the player
+// panel's picture the picked player's history.
+TEST(MercadoTela, ConfrontosAbremOAdversarioEAFotoOHistorico) {
+    Jogo jogo = mundomercado();
+    TelaClube clube(jogo, 0);
+    clube.show();
+    const int adversario = proximojogo(jogo, 0).adversario;
+    ASSERT_GE(adversario, 0);
+    emit clube.linhasconfrontos()->clicado();
+    TelaElencoClube* vista = clube.findChild<TelaElencoClube*>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->windowTitle().toStdString(), jogo.times[static_cast<size_t>(adversario)].nome.utf8());
+    vista->close();
+    EXPECT_FALSE(clube.fotojogador()->isVisible());  // nobody picked yet
+    const int j = primeiro(jogo, 0, ATACANTE);
+    clube.selecionajogador(j);
+    ASSERT_TRUE(clube.fotojogador()->isVisible());
+    clube.fotojogador()->click();
+    EXPECT_EQ(clube.findChildren<TelaHistoricoJogador*>().size(), 1);
 }
