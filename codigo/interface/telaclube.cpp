@@ -724,6 +724,33 @@ void TelaClube::salvar() {
 
 QString TelaClube::textoaviso() const { return aviso_->isVisible() ? aviso_->textoSimples() : QString(); }
 
+void TelaClube::anunciavez() {
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    const std::string tecnico = t.tecnico >= 0 && t.tecnico < static_cast<int>(jogo_.tecnicos.size())
+                                    ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
+                                    : std::string();
+    if (!faixavez_) {
+        faixavez_ = new QFrame(this);
+        faixavez_->setObjectName("faixavez");
+        faixavez_->setStyleSheet("QFrame#faixavez{background:rgba(0,0,0,170);border:2px solid rgba(255,255,255,120);border-radius:10px;}");
+        auto* l = new QHBoxLayout(faixavez_);
+        l->setContentsMargins(28, 16, 28, 16);
+        vez_ = rotulo(faixavez_, Qt::white, 22, true);
+        vez_->setAlinhamento(Qt::AlignCenter);
+        l->addWidget(vez_);
+    }
+    const QString clube = literal(q(t.nome.utf8()));
+    vez_->setText("<shad>Vez de " + (tecnico.empty() ? clube : literal(q(tecnico)) + " (" + clube + ")") + "</shad>");
+    faixavez_->adjustSize();
+    faixavez_->move((width() - faixavez_->width()) / 2, (height() - faixavez_->height()) / 2);
+    faixavez_->raise();
+    faixavez_->show();
+    // Gone after a moment.
+    QTimer::singleShot(2500, faixavez_, [f = faixavez_] { f->hide(); });
+}
+
+QString TelaClube::textovez() const { return faixavez_ && faixavez_->isVisible() ? vez_->textoSimples() : QString(); }
+
 void TelaClube::showEvent(QShowEvent* e) {
     TelaBase::showEvent(e);
     // The keys must work at once, also when the screen replaces a hidden one (a loaded game).

@@ -5,6 +5,7 @@
 
 #include "interface/telabase.h"
 
+class QFrame;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -65,6 +66,10 @@ public:
     QToolButton* botaoarbitro() const { return arbitro_; }
     // The short note after a save ("Jogo salvo"); empty once it has gone.
     QString textoaviso() const;
+    // Hot seat: "Vez de " + coach + " (" + club + ")" across the screen for a moment when the
+    // turn has passed to this coach; empty once it has gone.
+    void anunciavez();
+    QString textovez() const;
     // The inbox (F7) and the unread line of the header, refreshed when the inbox closes.
     void abrecaixapostal();
     QString textonoticias() const;
@@ -138,6 +143,8 @@ private:
     QToolButton* arbitro_ = nullptr;
     QToolButton* foto_ = nullptr;
     RotuloHtml* aviso_ = nullptr;
+    QFrame* faixavez_ = nullptr;
+    RotuloHtml* vez_ = nullptr;
     void mostraarbitro();
 };
 

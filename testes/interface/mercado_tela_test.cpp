@@ -338,3 +338,36 @@ TEST(MercadoTela, ConfrontosAbremOAdversarioEAFotoOHistorico) {
     clube.fotojogador()->click();
     EXPECT_EQ(clube.findChildren<TelaHistoricoJogador*>().size(), 1);
 }
+
+// Hot seat: a question about a player goes to his club's coach by name and names the player,
+// whoever's turn it is.
+TEST(MercadoTela, PerguntasNomeiamOTecnicoEOJogador) {
+    Jogo jogo = mundomercado(2);
+    tecnico_ t = registrozerado<tecnico_>();
+    t.nome.define("Bruno Lima");
+    t.time = 1;
+    jogo.tecnicos.push_back(t);
+    jogo.times[1].tecnico = static_cast<int>(jogo.tecnicos.size()) - 1;
+    jogo.estado.timeatual = 0;  // the other coach's turn
+    TelasQt telas;
+    const int j = primeiro(jogo, 1, ATACANTE);
+    const QString jogador = QString::fromStdString(jogo.jogadores[static_cast<size_t>(j)].nome.utf8());
+    struct Caso {
+        const char* nome;
+        std::function<void()> pergunta;
+        QString trecho;
+    } casos[] = {
+        {"outro humano compra", [&] { telas.vendeparahumano(jogo, j, 0, 1000000); },
+         "Esta querendo comprar o jogador " + jogador + " por $1 milhão"},
+        {"computador compra", [&] { telas.propostacompra(jogo, j, 5, 1000000); }, "comprar o jogador:\n" + jogador},
+        {"computador pede emprestado", [&] { telas.propostaemprestimo(jogo, j, 5); }, "por empréstimo o jogador:\n" + jogador},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString texto;
+        responde(texto, "Não");
+        c.pergunta();
+        EXPECT_TRUE(texto.startsWith("Para Bruno Lima (Clube 1):")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(c.trecho)) << texto.toStdString();
+    }
+}

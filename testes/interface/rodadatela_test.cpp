@@ -198,6 +198,36 @@ TEST(RodadaNaTela, DoisTecnicosEscalamNaVez) {
     EXPECT_TRUE(telas.mensagens.empty());
 }
 
+// Hot seat: each club screen says whose turn it is when the turn passes to that coach.
+TEST(RodadaNaTela, VezDeCadaTecnicoAnunciada) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 2));
+    novo->pasta = pasta.path().toStdString();
+    for (int c : {0, 1}) {
+        tecnico_ t = registrozerado<tecnico_>();
+        t.nome.define(c == 0 ? "Ana Souza" : "Bruno Lima");
+        t.time = c;
+        novo->tecnicos.push_back(t);
+        novo->times[static_cast<size_t>(c)].tecnico = static_cast<int>(novo->tecnicos.size()) - 1;
+    }
+    sessao.entra(std::move(novo));
+    const char* esperado[2] = {"Vez de Ana Souza (Clube 0)", "Vez de Bruno Lima (Clube 1)"};
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TelaClube* c = sessao.clube();
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->clube(), vez);
+        EXPECT_EQ(c->textovez(), esperado[vez]);
+        QTest::mouseClick(c->botaoescalar(), Qt::LeftButton);
+        TelaEscalar* e = sessao.escalacao();
+        ASSERT_NE(e, nullptr);
+        QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    }
+}
+
 // A player sent off is not among the players at the final whistle; he shows in his
 // side's card list with the red card.
 TEST(RodadaNaTela, ExpulsoForaDaListaComOCartao) {
