@@ -554,8 +554,8 @@ void TelaClube::mostrajogador() {
     QString caracteristicas = q(std::string(nomehabilidade(j.habilidade1)));
     if (j.habilidade1 != j.habilidade2) caracteristicas += "/" + q(std::string(nomehabilidade(j.habilidade2)));
     jogdados_->setText("<shad>Força: " + QString::number(j.forca) + "<br>Idade " + QString::number(j.idade) +
-                       "<br>Valor Passe: $" + q(textodinheiro(reais(j.passe))) + "<br>Salário $" +
-                       QString::number(reais(j.salario)) + "<br>Jogos: " + QString::number(j.jogos) +
+                       "<br>Valor Passe: $" + q(textodinheiro(reais(j.passe))) + "<br>Salário " +
+                       q(textoreais(reais(j.salario))) + "<br>Jogos: " + QString::number(j.jogos) +
                        "<br>Gols: " + QString::number(j.gols) + "<br>C.A.: " + QString::number(j.cartoes[tipo]) +
                        "<br>Características: " + caracteristicas + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");

@@ -188,7 +188,7 @@ void TelaElencoClube::preenche() {
         lista_->setItem(l, 2, item(QString(QChar(letraposicao(j.posicao)))));
         lista_->setItem(l, 3, item(QString::number(j.forca)));
         lista_->setItem(l, 4, item(QString::number(j.idade)));
-        lista_->setItem(l, 5, item("$" + QString::number(reais(j.salario))));
+        lista_->setItem(l, 5, item(q(textoreais(reais(j.salario)))));
         lista_->setItem(l, 6, item(q(textok(reais(j.passe)))));
         lista_->setItem(l, 7, item(situacao));
     }
@@ -460,7 +460,7 @@ TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : Te
     geral->addWidget(rotulo(this, "<shad>Força: " + QString::number(j.forca) + "<br>Principal característica: " +
                                       q(std::string(nomehabilidade(j.habilidade1))) + "<br>Idade: " +
                                       QString::number(j.idade) + "<br>Energia: " + QString::number(j.energia) +
-                                      "<br>Salário: $" + QString::number(reais(j.salario)) + "<br>Jogos: " +
+                                      "<br>Salário: " + q(textoreais(reais(j.salario))) + "<br>Jogos: " +
                                       QString::number(j.jogos) + "  Gols: " + QString::number(j.gols) +
                                       "  Cartões amarelos: " + QString::number(j.cartoestotal) + "<br>Status: " +
                                       status + "</shad>"));
@@ -719,7 +719,7 @@ void TelaProcurar::procura() {
         lista_->setItem(l, 4, item(q(std::string(letralado(j.lado)))));
         lista_->setItem(l, 5, item(QString::number(j.forca)));
         lista_->setItem(l, 6, item(QString::number(j.idade)));
-        lista_->setItem(l, 7, item(QString::number(reais(j.salario))));
+        lista_->setItem(l, 7, item(q(textoreais(reais(j.salario)))));
         lista_->setItem(l, 8, item(q(textok(reais(j.passe)))));
         lista_->setItem(l, 9, item(q(textohabilidades(j.habilidade1, j.habilidade2))));
         lista_->setItem(l, 10, item(j.avenda ? "Sim" : ""));
