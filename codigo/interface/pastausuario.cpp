@@ -34,4 +34,9 @@ void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& t
     gravaconfiguracao(jogo.pastausuario(), chave, texto);
 }
 
+void preparaconfiguracao(const Jogo& jogo) {
+    if (std::filesystem::exists(arquivoconfiguracao(jogo.pastausuario()))) return;
+    for (int k = 0; k < 5; ++k) gravaopcao(jogo, "cor" + std::to_string(k), textocor(CORES_PADRAO[k]));
+}
+
 } // namespace quintaro

@@ -20,5 +20,8 @@ void usapastadados(Jogo& jogo);
 // Writes one option of the settings file in the player's folder, making the folder first:
 // a new player's choices must not wait for his first save to be kept.
 void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& texto);
+// A first start (no settings file yet in the player's folder) writes the standard list
+// colours, so the squad list does not start with every row red.
+void preparaconfiguracao(const Jogo& jogo);
 
 } // namespace quintaro

@@ -20,6 +20,7 @@
 #include "dados/configuracao.h"
 #include "dados/elenco.h"
 #include "gestao/painelclube.h"
+#include "interface/pastausuario.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
@@ -161,6 +162,20 @@ TEST(TelaOpcoes, OpcoesAntesDoPrimeiroJogoSalvoFicamNoArquivo) {
     EXPECT_EQ(lido(jogo.pastadados).opvelocidade, 50);
     EXPECT_EQ(lido(jogo.pastadados).opsom, som);
     EXPECT_FALSE(std::filesystem::exists(pasta.caminho() / "quintaro.ini"));  // the game's own folder untouched
+}
+
+// A first start writes the standard list colours; a player's own colours stay his.
+TEST(TelaOpcoes, PrimeiroInicioGravaAsCoresPadrao) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.pastadados = pasta.caminho() / "novo" / "Quintaro 2010";
+    preparaconfiguracao(jogo);
+    const estadojogo_ e = lido(jogo.pastadados);
+    const int32_t cores[5] = {e.cor0, e.cor1, e.cor2, e.cor3, e.cor4};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(cores[k], CORES_PADRAO[k]) << k;
+    gravaconfiguracao(jogo.pastadados, "cor0", "clWhite");
+    preparaconfiguracao(jogo);
+    EXPECT_EQ(lido(jogo.pastadados).cor0, 0xFFFFFF);
 }
 
 // The pace lists show the running pace; one matching no item (the 800 of a file without the
