@@ -38,7 +38,7 @@ public:
     QString titulo() const;
     const QList<QTableWidget*>& tabelas() const { return tabelas_; }
     QStringList titulostabelas() const { return titulostabelas_; }
-    // The division links shown ("Ver 2ª divisão", ...).
+    // The links to the other divisions ("Ver 1ª divisão", "Ver 2ª divisão", ...).
     QList<QPushButton*> links() const { return links_; }
 
     static QColor corzona(Zona z);
@@ -48,6 +48,8 @@ private:
     QTableWidget* novatabela(const QString& titulo, const std::vector<timesort_>& linhas, int liga, int divisao,
                              int linha, int coluna, int altura);
     void limpa();
+    // The division to open a league on: the coach's own in his country's league, else 1.
+    int divisaopropria(int liga) const;
 
     Jogo& jogo_;
     Visao visao_ = NACIONAL;

@@ -82,12 +82,16 @@ TEST(TelaClassificacao, DivisoesDosDoisFormatosComSuasZonas) {
         for (int d = 1; d <= 2; ++d) {
             SCOPED_TRACE(d);
             if (d == 2) {
-                ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
-                EXPECT_EQ(t.links()[0]->text(), "Ver 2ª divisão");
-                EXPECT_FALSE(t.links()[1]->isVisibleTo(&t));  // no 3rd division
-                QTest::mouseClick(t.links()[0], Qt::LeftButton);
+                ASSERT_TRUE(t.links()[1]->isVisibleTo(&t));
+                EXPECT_EQ(t.links()[1]->text(), "Ver 2ª divisão");
+                EXPECT_FALSE(t.links()[0]->isVisibleTo(&t));  // the division shown
+                EXPECT_FALSE(t.links()[2]->isVisibleTo(&t));  // no 3rd division
+                QTest::mouseClick(t.links()[1], Qt::LeftButton);
                 EXPECT_EQ(t.titulo(), c.titulo2);
                 ASSERT_EQ(t.tabelas().size(), 1);
+                // And back to the first.
+                ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
+                EXPECT_EQ(t.links()[0]->text(), "Ver 1ª divisão");
             }
             QTableWidget* g = t.tabelas()[0];
             const std::vector<timesort_> linhas = tabela(jogo, clubesdivisao(jogo, 0, d), 1);
@@ -395,4 +399,20 @@ TEST(TelaSelecoes, TextosDosGruposSeLeem) {
         EXPECT_GT(contraste(l, l->contentsRect()), 120);
     }
     EXPECT_EQ(grupos, 8);
+}
+
+// F5 opens on the coach's own division, with a link to the first.
+TEST(TelaClassificacao, AbreNaDivisaoDoTecnico) {
+    Jogo jogo = mundociclo(5, 1, 20, 4);
+    entranojogo(jogo);
+    jogo.estado.timeatual = 12;  // a club of the second division
+    ASSERT_EQ(jogo.times[12].divisao, 2);
+    TelaClassificacao t(jogo);
+    EXPECT_EQ(t.divisao(), 2);
+    EXPECT_EQ(t.titulo(), "2ª divisão");
+    ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
+    EXPECT_EQ(t.links()[0]->text(), "Ver 1ª divisão");
+    EXPECT_FALSE(t.links()[1]->isVisibleTo(&t));
+    QTest::mouseClick(t.links()[0], Qt::LeftButton);
+    EXPECT_EQ(t.titulo(), "Campeonato Brasileiro");
 }

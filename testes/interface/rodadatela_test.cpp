@@ -532,9 +532,11 @@ TEST(RodadaNaTela, PosRodadaSegueOPaisEscolhido) {
     TelaPosRodada pos(jogo, "Campeonato Brasileiro - 1º turno - 1ª rodada");
     pos.show();
     ASSERT_EQ(pos.selecao()->count(), 2);
-    struct Caso { const char* pais; int liga; const char* legenda; const char* tabela; } casos[] = {
-        {"Inglaterra", inglesa, "Campeonato Inglês - 1º turno - 1ª rodada", "Campeonato Inglês"},
-        {"Brasil", brasileira, "Campeonato Brasileiro - 1º turno - 1ª rodada", "Campeonato Brasileiro"},
+    // The coach's own country opens on his division, another country on its first.
+    const int propria = jogo.times[static_cast<size_t>(jogo.estado.timeshumanos[0])].divisao;
+    struct Caso { const char* pais; int liga; const char* legenda; int divisao; } casos[] = {
+        {"Inglaterra", inglesa, "Campeonato Inglês - 1º turno - 1ª rodada", 1},
+        {"Brasil", brasileira, "Campeonato Brasileiro - 1º turno - 1ª rodada", propria},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pais);
@@ -547,7 +549,8 @@ TEST(RodadaNaTela, PosRodadaSegueOPaisEscolhido) {
         TelaClassificacao* t = pos.findChild<TelaClassificacao*>();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->selecao()->currentData().toInt(), c.liga);
-        EXPECT_EQ(t->titulo(), QString::fromUtf8(c.tabela));
+        EXPECT_EQ(t->divisao(), c.divisao);
+        if (c.divisao == 1) EXPECT_EQ(t->titulo(), "Campeonato " + QString::fromUtf8(c.legenda).section(' ', 1, 1));
         delete t;
     }
 }
