@@ -308,6 +308,9 @@ TelaHistoricoJogador::TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai
     grade_->setColumnWidth(JOGO, 360);
     grade_->setColumnWidth(NOTA, 60);
     geral->addWidget(grade_, 1);
+    notas_ = new RotuloHtml(this);
+    notas_->setCorPadrao(Qt::white);
+    geral->addWidget(notas_);
     grafico_ = new QPushButton("Gráfico", this);
     geral->addWidget(grafico_, 0, Qt::AlignLeft);
     connect(anterior_, &QPushButton::clicked, this, [this] {
@@ -337,7 +340,11 @@ void TelaHistoricoJogador::mostra() {
     resumo_->setText("<shad>" + linha + "</shad>");
     grade_->setRowCount(0);
     // The match ratings are kept for the season being played only.
-    if (temporada_ != jogo_.estado.temporada) return;
+    if (temporada_ != jogo_.estado.temporada) {
+        notas_->setText("<shad>As notas dos jogos ficam guardadas só na temporada atual.</shad>");
+        return;
+    }
+    notas_->setText(notasdojogador(jogo_, jogador_).empty() ? "<shad>Nenhum jogo nesta temporada ainda.</shad>" : QString());
     for (const NotaJogo& n : notasdojogador(jogo_, jogador_)) {
         const int l = grade_->rowCount();
         grade_->insertRow(l);
@@ -354,6 +361,7 @@ void TelaHistoricoJogador::mostra() {
 }
 
 QString TelaHistoricoJogador::textotemporada() const { return resumo_->textoSimples(); }
+QString TelaHistoricoJogador::textonotas() const { return notas_->textoSimples(); }
 
 TelaRetrospecto* abreretrospecto(Jogo& jogo, int clube, QWidget* pai) {
     auto* t = new TelaRetrospecto(jogo, clube, pai);

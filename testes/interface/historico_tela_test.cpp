@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QHeaderView>
@@ -19,6 +20,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -489,4 +492,50 @@ TEST(TelasHistorico, ConfrontosNomeiamADivisaoEMostramOResultadoInteiro) {
         const int direita = t.grade()->columnViewportPosition(TelaConfrontos::RESULTADO) + t.grade()->columnWidth(TelaConfrontos::RESULTADO);
         EXPECT_LE(direita, t.grade()->viewport()->width() + 1);
     }
+}
+
+// A new game has no champions, no finished season and no rated match yet: the gallery and
+// the charts say so, and the charts count rounds and matches in whole numbers.
+TEST(TelasHistorico, TelasVaziasDizemPorQue) {
+    Jogo jogo = mundociclo(7, 1, 20, 4);
+    jogo.estado.timeatual = 0;
+    TelaCampeoes campeoes(jogo);
+    EXPECT_EQ(campeoes.grade()->rowCount(), 0);
+    EXPECT_TRUE(campeoes.textovazio().startsWith("Nenhum campeão ainda")) << campeoes.textovazio().toStdString();
+
+    int jogador = -1;
+    for (size_t j = 1; j < jogo.jogadores.size() && jogador < 0; ++j)
+        if (jogo.jogadores[j].time == 0) jogador = static_cast<int>(j);
+    struct Caso {
+        const char* nome;
+        TelaGrafico::Tipo tipo;
+        int alvo;
+        const char* texto;
+    } casos[] = {
+        {"rodadas", TelaGrafico::Tipo::rodadas, 0, "Nenhuma rodada"},
+        {"temporadas", TelaGrafico::Tipo::temporadas, 0, "Nenhuma temporada encerrada"},
+        {"jogador", TelaGrafico::Tipo::jogador, jogador, "só na temporada atual"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TelaGrafico g(jogo, c.tipo, c.alvo);
+        ASSERT_TRUE(g.vazio());
+        EXPECT_TRUE(g.textovazio().contains(QString::fromUtf8(c.texto))) << g.textovazio().toStdString();
+        for (QAbstractAxis* a : g.grafico()->axes(Qt::Horizontal)) {
+            auto* v = qobject_cast<QValueAxis*>(a);
+            if (!v) continue;
+            EXPECT_EQ(v->tickType(), QValueAxis::TicksDynamic);
+            EXPECT_GE(v->tickInterval(), 1);
+            EXPECT_EQ(v->tickInterval(), std::floor(v->tickInterval()));
+        }
+    }
+    // The seasons chart shows the division being played, here the second.
+    TelaGrafico temporadas(jogo, TelaGrafico::Tipo::temporadas, 12);
+    QStringList faixas;
+    for (QAbstractAxis* a : temporadas.grafico()->axes(Qt::Vertical))
+        if (auto* c = qobject_cast<QCategoryAxis*>(a)) faixas = c->categoriesLabels();
+    EXPECT_TRUE(faixas.contains("2ª divisão")) << faixas.join(", ").toStdString();
+
+    TelaHistoricoJogador h(jogo, jogador);
+    EXPECT_EQ(h.textonotas(), "Nenhum jogo nesta temporada ainda.");
 }
