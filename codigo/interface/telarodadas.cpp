@@ -1,4 +1,3 @@
-#include "utils/numeros.h"
 #include "interface/telarodadas.h"
 #include "interface/telasmercado.h"
 
@@ -20,6 +19,7 @@
 #include "interface/telarelatorio.h"
 #include "interface/textoqt.h"
 #include "partida/posrodada.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 

@@ -1,4 +1,3 @@
-#include "utils/numeros.h"
 #include "interface/telatatica.h"
 
 #include <QApplication>
@@ -29,6 +28,7 @@
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaescalacao.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 

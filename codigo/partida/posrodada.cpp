@@ -1,4 +1,3 @@
-#include "utils/numeros.h"
 #include "partida/posrodada.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "partida/motor.h"
 #include "partida/penaltis.h"
 #include "partida/rodada.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 
