@@ -112,7 +112,7 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), clube_(c), comprador_(clubedavez(jogo)) {
     const time_& t = clube(jogo_, clube_);
     setWindowTitle(q(t.nome.utf8()));
-    resize(900, 620);
+    resize(1000, 640);
     auto* geral = new QVBoxLayout(this);
     const QColor texto = corbgr(t.cortexto);
     auto* titulo = rotulo(this, "<shad><b>" + plano(t.nome.utf8()) + "</b></shad>", texto, 18);
@@ -137,7 +137,8 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     lista_ = gradeleitura(this, {"", "Nome", "P", "F", "Idade", "Salário", "Passe", "Situação"});
     lista_->setColumnHidden(0, true);
     lista_->setColumnWidth(1, 200);
-    lista_->setColumnWidth(7, 210);
+    // "Situação" takes the rest of the row: "Disponível para venda - $1 milhão 500 mil".
+    lista_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(lista_, 1);
     auto* botoes = new QHBoxLayout;
     comprar_ = new QPushButton("Comprar", this);
@@ -491,6 +492,8 @@ TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : Te
     connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) {
         int64_t v = 0;
         textooferta_->setText(lemilhares(t.toStdString(), v) ? "<shad>$" + dinheiro(v) + "</shad>" : QString());
+        // A warning about the last value goes once the value changes.
+        aviso_->setText({});
     });
     connect(ofertar_, &QPushButton::clicked, this, [this] { oferta(); });
     connect(campo_, &QLineEdit::returnPressed, this, [this] { oferta(); });
@@ -571,6 +574,8 @@ TelaTransferencias::TelaTransferencias(Jogo& jogo, QWidget* pai) : TelaBase(pai)
     lista_->setColumnWidth(1, 200);
     lista_->setColumnWidth(2, 200);
     lista_->setColumnWidth(3, 200);
+    // "Valor" takes the rest of the row.
+    lista_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(lista_, 1);
     rodapefechar(this, geral);
     connect(selecao_, &QComboBox::currentIndexChanged, this, [this] { preenche(); });

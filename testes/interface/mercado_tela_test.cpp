@@ -174,12 +174,12 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
     jogo.telas = &telas;
     TelaLeilao::espera() = 10;
     const int j = primeiro(jogo, 0, MEIO_CAMPO);
-    QString licitante, avisocaixa, oferta;
+    QString licitante, avisocaixa, oferta, avisodepois = "?";
     telas.defineaoabrirleilao([&](TelaLeilao* t) {
         auto* timer = new QTimer;
         timer->setInterval(5);
         int passo = 0;
-        QObject::connect(timer, &QTimer::timeout, [=, &licitante, &avisocaixa, &oferta]() mutable {
+        QObject::connect(timer, &QTimer::timeout, [=, &licitante, &avisocaixa, &oferta, &avisodepois]() mutable {
             if (!t->botaoofertar()->isEnabled()) return;
             if (passo == 0) {
                 licitante = t->textolicitante().trimmed();
@@ -189,6 +189,7 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
                 t->botaoofertar()->click();
                 avisocaixa = t->aviso();
                 t->campo()->setText("5000");
+                avisodepois = t->aviso();  // the warning went with the value it was about
                 oferta = t->textooferta().trimmed();
                 ++passo;
                 t->botaoofertar()->click();
@@ -201,6 +202,7 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
     const ResultadoLeilao r = leilao(jogo, j, 1000000, true);
     EXPECT_EQ(licitante, "(Clube 1) - Dinheiro em caixa: $20 milhões");
     EXPECT_EQ(avisocaixa, "Valor maior que seu dinheiro em caixa");
+    EXPECT_TRUE(avisodepois.isEmpty()) << avisodepois.toStdString();
     EXPECT_EQ(oferta, "$5 milhões");
     // 5 million is more than the value and more than 3 times the price: the human club buys.
     ASSERT_TRUE(r.vendido);
