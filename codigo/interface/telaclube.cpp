@@ -559,7 +559,8 @@ void TelaClube::mostrajogador() {
                        "<br>Gols: " + QString::number(j.gols) + "<br>C.A.: " + QString::number(j.cartoes[tipo]) +
                        "<br>Características: " + caracteristicas + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");
-    jogcontrato_->setText("<shad>Contrato: " + q(contratojogador(jogo_, selecionado_)) + "</shad>");
+    // The line names the contract itself ("Contrato até ...", "Emprestado até ..."): no second "Contrato:".
+    jogcontrato_->setText("<shad>" + q(contratojogador(jogo_, selecionado_)) + "</shad>");
     vender_->setText(j.avenda ? "Retirar da lista de venda" : "vender");
     vender_->setEnabled(j.avenda || podevender(jogo_, selecionado_));
     contrato_->setEnabled(podeproporcontrato(jogo_, selecionado_));
@@ -713,7 +714,8 @@ void TelaClube::salvar() {
     // A short note that the game is saved, gone after a moment.
     aviso_->setText("<shad><b>Jogo salvo</b></shad>");
     aviso_->resize(aviso_->sizeHint());
-    aviso_->move(width() - aviso_->width() - 24, height() - aviso_->height() - 70);
+    // Under the header, clear of the player panel and its buttons.
+    aviso_->move(width() - aviso_->width() - 24, lista_->geometry().top() - aviso_->height() - 4);
     aviso_->raise();
     aviso_->show();
     QTimer::singleShot(2500, aviso_, [r = aviso_] {

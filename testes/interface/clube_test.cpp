@@ -77,7 +77,7 @@ TEST(TelaClube, MostraElencoPainelESalvaComF2) {
     t.selecionajogador(5);
     EXPECT_EQ(t.jogadorselecionado(), 5);
     EXPECT_EQ(t.textostatus(), "Contundido até 01/02/2010");
-    EXPECT_EQ(t.textocontrato(), "Contrato: Contrato até 13/03/2010");
+    EXPECT_EQ(t.textocontrato(), "Contrato até 13/03/2010");
     EXPECT_EQ(t.textoproximo(), "Sem jogo hoje | ");
 
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
