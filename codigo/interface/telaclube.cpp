@@ -714,8 +714,9 @@ void TelaClube::salvar() {
     // A short note that the game is saved, gone after a moment.
     aviso_->setText("<shad><b>Jogo salvo</b></shad>");
     aviso_->resize(aviso_->sizeHint());
-    // Under the header, clear of the player panel and its buttons.
-    aviso_->move(width() - aviso_->width() - 24, lista_->geometry().top() - aviso_->height() - 4);
+    // In the squad list's lower corner, clear of the player panel and its buttons.
+    const QRect l = lista_->geometry();
+    aviso_->move(l.right() - aviso_->width() - 16, l.bottom() - aviso_->height() - 12);
     aviso_->raise();
     aviso_->show();
     QTimer::singleShot(2500, aviso_, [r = aviso_] {
