@@ -305,7 +305,8 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     direita->addWidget(escalar_);
     meio->addLayout(direita, 2);
     geral->addLayout(meio, 1);
-    aviso_ = rotulo(this, texto, 14, true);
+    // The note falls over the list's light rows: dark text.
+    aviso_ = rotulo(this, QColor(20, 70, 30), 14, true);
     aviso_->hide();
     ligahistorico();
     // A purchase or a loan made in any club view opened over this screen changes the cash
@@ -712,7 +713,7 @@ QColor TelaClube::corbarras() const {
 void TelaClube::salvar() {
     if (!salvajogo(jogo_)) return;
     // A short note that the game is saved, gone after a moment.
-    aviso_->setText("<shad><b>Jogo salvo</b></shad>");
+    aviso_->setText("<b>Jogo salvo</b>");
     aviso_->resize(aviso_->sizeHint());
     // In the squad list's lower corner, clear of the player panel and its buttons.
     const QRect l = lista_->geometry();
