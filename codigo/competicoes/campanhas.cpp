@@ -82,6 +82,14 @@ std::string ultimastemporadas(const Jogo& jogo, int clube, int n) {
     return texto.empty() ? "Nenhuma temporada encerrada" : texto;
 }
 
+int divisaonatemporada(const Jogo& jogo, int clube, int temporada) {
+    if (!clubevalido(jogo, clube)) return 0;
+    if (temporada != jogo.estado.temporada)
+        for (const historicotime_& h : jogo.historicotimes)
+            if (h.time == clube && h.tipo == 1 && h.temporada == temporada && h.detalhe >= 1 && h.detalhe <= 4) return h.detalhe;
+    return std::max(0, jogo.times[static_cast<size_t>(clube)].divisao);
+}
+
 std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube) {
     std::vector<LinhaRetrospecto> linhas;
     if (!clubevalido(jogo, clube)) return linhas;
@@ -313,8 +321,15 @@ std::vector<JogoDoClube> jogosdoclube(const Jogo& jogo, int clube, FiltroJogos f
             v.back().renda = p.renda;
         }
     }
+    // A friendly booked on the calendar also has its fixture, listed above: one line each.
+    auto temfixture = [&](const amistoso_& a) {
+        for (const partida_& p : jogo.partidas)
+            if (p.competicao == 0 && p.data == a.data && p.mandante == a.mandante && p.visitante == a.visitante) return true;
+        return false;
+    };
     for (const amistoso_& a : jogo.amistosos) {
         if (a.mandante < 0 || a.visitante < 0 || (a.mandante != clube && a.visitante != clube)) continue;
+        if (temfixture(a)) continue;
         const int s = achasumula(a.mandante, a.visitante, a.data);
         const int gm = s >= 0 ? jogo.sumulas[static_cast<size_t>(s)].v[sumula::GOLSMANDANTE] : 0;
         const int gv = s >= 0 ? jogo.sumulas[static_cast<size_t>(s)].v[sumula::GOLSVISITANTE] : 0;

@@ -19,6 +19,9 @@ struct LinhaRetrospecto {
 };
 // Newest season first; within a season in competition-code order.
 std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube);
+// The league division the club played in season `temporada` (its present one for this
+// season or when the history does not say); 0 when it plays no league.
+int divisaonatemporada(const Jogo& jogo, int clube, int temporada);
 // The club's last `n` finished league seasons, newest first: "2011: 3º - 1ª divisão; 2010: ...",
 // or "Nenhuma temporada encerrada".
 std::string ultimastemporadas(const Jogo& jogo, int clube, int n);

@@ -445,6 +445,31 @@ Previa previa(const fs::path& pasta, const std::string& nome) {
     return p;
 }
 
+std::vector<std::string> tecnicosdojogosalvo(const fs::path& caminho) {
+    std::vector<std::string> r;
+    std::error_code ec;
+    if (!fs::is_regular_file(caminho, ec)) return r;
+    const uintmax_t tamanho = fs::file_size(caminho, ec);
+    if (ec || tamanho > LIMITE_ARQUIVO) return r;
+    FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) return r;
+    Jogo jogo;
+    FonteArquivo fonte{f, static_cast<size_t>(tamanho)};
+    const ResultadoCarga lido = leimagem(fonte, jogo);
+    std::fclose(f);
+    if (lido != ResultadoCarga::ok) return r;
+    const estadojogo_& e = jogo.estado;
+    for (int h = 0; h < e.numhumanos && h < MAX_HUMANOS; ++h) {
+        const int t = e.tecnicoshumanos[h];
+        if (t < 0 || static_cast<size_t>(t) >= jogo.tecnicos.size()) continue;
+        const tecnico_& tec = jogo.tecnicos[static_cast<size_t>(t)];
+        std::string linha = tec.nome.utf8();
+        if (jogo.clubereal(tec.time)) linha += " (" + jogo.times[static_cast<size_t>(tec.time)].nome.utf8() + ")";
+        r.push_back(std::move(linha));
+    }
+    return r;
+}
+
 std::vector<std::string> listajogossalvos(const fs::path& pasta) {
     std::vector<std::string> r;
     for (const fs::path& p : listaarquivos(pasta / "sav", EXTENSAO_JOGOSALVO)) r.push_back(nomeutf8(p.filename()));

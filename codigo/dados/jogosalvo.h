@@ -102,6 +102,9 @@ struct Previa {
 
 // Reads only the format number and the block of sav/ + `nome`.
 Previa previa(const std::filesystem::path& pasta, const std::string& nome);
+// Every human coach of the saved game at `caminho`, in slot order: "Ana Souza (Vila Serrana)";
+// empty when the file cannot be read or is not a game.
+std::vector<std::string> tecnicosdojogosalvo(const std::filesystem::path& caminho);
 // The "Próximo Jogo:" text of a block.
 std::string textoproximojogo(const estadojogo_& estado);
 

@@ -77,7 +77,8 @@ inline constexpr const char* TEXTOSMENSAGEM[75] = {
     "Há rumores que você será convidado para dirigir alguma seleção que disputará a copa em breve, nos da diretoria já estamos recebendo algumas informações. Em breve você deverá receber os convites.",  // 70
     "O jogador termina seu contrato em menos de 3 semanas.",  // 71
     "O jogador teve seu contrato encerrado.",  // 72
-    "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados etc. Não deixe de ler o manual.doc, que está na pasta principal onde o jogo foi instalado. Nele você encontrará estratégias financeiras, táticas etc.Também não deixe de visitar o fórum oficial no site do jogo,onde você poderá trocar idéias com outros jogadores, saber as últimas novidades e muito mais!",  // 73
+    // No manual or forum comes with this game: the welcome points at neither.
+    "Bem vind@ ao nosso clube. Aqui você receberá informações sobre os seus jogadores, comunicados etc.",  // 73
     "O jogador teve seu contrato de empréstimo encerrado. Mas como você tem o limite de 28 jogadores ele só poderá voltar quando tiver um lugar no elenco.",  // 74
 };
 

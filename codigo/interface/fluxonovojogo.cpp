@@ -44,6 +44,7 @@ TelaClube* FluxoNovoJogo::clube() const { return clube_; }
 void FluxoNovoJogo::comeca() {
     jogo_ = std::make_unique<Jogo>(caminhoutf8(pasta_.toStdString()));
     usapastadados(*jogo_);
+    preparaconfiguracao(*jogo_);
     jogo_->telas = &telas_;
     if (semente_) jogo_->rng.defineSemente(*semente_);
     prep_ = std::make_unique<PreparacaoJogo>();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "dados/configuracao.h"
 #include "dados/jogo.h"
 #include "utils/arquivo.h"
 
@@ -31,6 +32,19 @@ QString textosobre() {
 void usapastadados(Jogo& jogo) {
     const QString p = escolhida();
     jogo.pastadados = p.isEmpty() ? std::filesystem::path{} : caminhoutf8(p.toStdString());
+}
+
+void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& texto) {
+    if (!jogo.pastadados.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(jogo.pastadados, ec);
+    }
+    gravaconfiguracao(jogo.pastausuario(), chave, texto);
+}
+
+void preparaconfiguracao(const Jogo& jogo) {
+    if (std::filesystem::exists(arquivoconfiguracao(jogo.pastausuario()))) return;
+    for (int k = 0; k < 5; ++k) gravaopcao(jogo, "cor" + std::to_string(k), textocor(CORES_PADRAO[k]));
 }
 
 } // namespace quintaro

@@ -3,6 +3,7 @@
 // folder (for example ~/.local/share/Quintaro 2010), so that they survive the
 // program's folder being rebuilt, cleaned or installed read-only.
 #include <QString>
+#include <string>
 
 namespace quintaro {
 
@@ -18,5 +19,11 @@ QString pastadados();
 void usapastadados(Jogo& jogo);
 // "Sobre o jogo": the version and where the player's things are kept.
 QString textosobre();
+// Writes one option of the settings file in the player's folder, making the folder first:
+// a new player's choices must not wait for his first save to be kept.
+void gravaopcao(const Jogo& jogo, const std::string& chave, const std::string& texto);
+// A first start (no settings file yet in the player's folder) writes the standard list
+// colours, so the squad list does not start with every row red.
+void preparaconfiguracao(const Jogo& jogo);
 
 } // namespace quintaro

@@ -71,6 +71,9 @@ void SessaoJogo::mostra() {
                 break;
             }
             auto* t = new TelaClube(jogo, p.clube);
+            // Hot seat: the screen says whose turn it is when the turn has passed.
+            if (jogo.estado.numhumanos > 1 && p.clube != ultimoclube_) t->anunciavez();
+            ultimoclube_ = p.clube;
             connect(t, &TelaClube::escalarTime, this, [this] {
                 escalartime(*jogo_);
                 mostra();

@@ -62,6 +62,8 @@ private:
     std::unique_ptr<Jogo> jogo_;
     QPointer<QWidget> atual_;
     QString legenda_;
+    // The club whose screen was shown last: a different one means the turn has passed.
+    int ultimoclube_ = -1;
     bool relogio_ = true;
 };
 

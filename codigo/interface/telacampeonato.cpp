@@ -33,12 +33,13 @@ QPixmap bandeira(const Jogo& jogo, int pais) {
 QTableWidget* gradepaises(QWidget* pai, const Jogo& jogo, const std::vector<PaisCatalogo>& paises, const char* nome) {
     auto* grade = new QTableWidget(static_cast<int>(paises.size()), 4, pai);
     grade->setObjectName(nome);
-    grade->setHorizontalHeaderLabels({"", "", "País", "Times"});
+    // The mark column says what its "0"/"1" mean, as "Sel. todas" does.
+    grade->setHorizontalHeaderLabels({"", "Sel.", "País", "Times"});
     grade->verticalHeader()->hide();
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionMode(QAbstractItemView::NoSelection);
     grade->setColumnWidth(0, 30);
-    grade->setColumnWidth(1, 24);
+    grade->setColumnWidth(1, 36);
     grade->setColumnWidth(2, 150);
     grade->setColumnWidth(3, 50);
     for (int i = 0; i < static_cast<int>(paises.size()); ++i) {
@@ -54,7 +55,7 @@ QTableWidget* gradepaises(QWidget* pai, const Jogo& jogo, const std::vector<Pais
         n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grade->setItem(i, 3, n);
     }
-    grade->setFixedWidth(280);
+    grade->setFixedWidth(292);
     return grade;
 }
 

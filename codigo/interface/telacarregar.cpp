@@ -53,6 +53,11 @@ TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pa
     grade->addWidget(ano_, 2, 1);
     grade->addWidget(titulo("Próximo Jogo:", this), 3, 0);
     grade->addWidget(proximo_, 3, 1);
+    // A game of several coaches names them all.
+    tecnicos_ = valor(this);
+    titulotecnicos_ = titulo("Técnicos:", this);
+    grade->addWidget(titulotecnicos_, 4, 0, Qt::AlignTop);
+    grade->addWidget(tecnicos_, 4, 1);
     direita->addLayout(grade);
     aviso_ = new QLabel(this);
     aviso_->setStyleSheet("color: #ff8080; font-weight: bold;");
@@ -71,11 +76,12 @@ TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pa
     connect(carregar_, &QPushButton::clicked, this, [this] { carrega(); });
     connect(apagar_, &QPushButton::clicked, this, [this] { apaga(); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
-    resize(620, 320);
+    resize(620, 360);
     atualizalista();
 }
 
 QString TelaCarregar::textotecnico() const { return tecnico_->text(); }
+QString TelaCarregar::textotecnicos() const { return tecnicos_->text(); }
 QString TelaCarregar::textotime() const { return time_->text(); }
 QString TelaCarregar::textoano() const { return ano_->text(); }
 QString TelaCarregar::textoproximo() const { return proximo_->text(); }
@@ -95,10 +101,19 @@ void TelaCarregar::mostraprevia() {
     if (!item) return;
     const Previa p = previa(jogo_, item->text().toStdString());
     if (!p.lido) return;  // a file that cannot be read shows nothing new
+    tecnicos_->clear();
+    titulotecnicos_->hide();
     if (!p.valido) {
         for (QLabel* l : {tecnico_, time_, ano_, proximo_}) l->clear();
         aviso_->setText("arquivo inválido");
         return;
+    }
+    const std::vector<std::string> todos = tecnicosdojogosalvo(localizajogosalvo(jogo_, item->text().toStdString()));
+    if (todos.size() > 1) {
+        QStringList linhas;
+        for (const std::string& t : todos) linhas << q(t);
+        tecnicos_->setText(linhas.join("\n"));
+        titulotecnicos_->show();
     }
     aviso_->clear();
     tecnico_->setText(q(p.tecnico));
@@ -128,7 +143,8 @@ void TelaCarregar::apaga() {
     carregar_->setEnabled(algum);
     apagar_->setEnabled(algum);
     if (!algum) {
-        for (QLabel* l : {tecnico_, time_, ano_, proximo_, aviso_}) l->clear();
+        for (QLabel* l : {tecnico_, time_, ano_, proximo_, aviso_, tecnicos_}) l->clear();
+        titulotecnicos_->hide();
     }
 }
 

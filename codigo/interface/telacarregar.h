@@ -20,6 +20,8 @@ public:
 
     QListWidget* lista() const { return lista_; }
     QString textotecnico() const;
+    // Every coach of a game of several, one a line (empty for a game of one coach).
+    QString textotecnicos() const;
     QString textotime() const;
     QString textoano() const;
     QString textoproximo() const;
@@ -40,7 +42,7 @@ private:
     Jogo& jogo_;
     Telas& telas_;
     QListWidget* lista_;
-    QLabel *tecnico_, *time_, *ano_, *proximo_, *aviso_;
+    QLabel *tecnico_, *time_, *ano_, *proximo_, *aviso_, *tecnicos_, *titulotecnicos_;
     QPushButton *carregar_, *apagar_, *cancelar_;
     bool carregou_ = false;
 };

@@ -54,7 +54,7 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     topo->addWidget(selecao_);
     geral->addLayout(topo);
     connect(selecao_, &QComboBox::activated, this, [this] {
-        divisao_ = 1;
+        divisao_ = visao_ == NACIONAL ? divisaopropria(selecao_->currentData().toInt()) : 1;
         preenche();
     });
 
@@ -63,7 +63,7 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     linkspainel_ = new QWidget(this);
     auto* ll = new QHBoxLayout(linkspainel_);
     ll->setContentsMargins(0, 0, 0, 0);
-    for (int d = 2; d <= 4; ++d) {
+    for (int d = 1; d <= 4; ++d) {
         auto* l = new QPushButton("Ver " + QString::number(d) + "ª divisão", linkspainel_);
         l->setFlat(true);
         l->setCursor(Qt::PointingHandCursor);
@@ -81,17 +81,31 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     geral->addWidget(area_, 1);
 
     rodapefechar(this, geral);
-    mostra(NACIONAL);
+    mostra(NACIONAL, -1, divisaopropria(-1));
 }
 
-void TelaClassificacao::mostracodigo(int codigo) {
+int TelaClassificacao::divisaopropria(int liga) const {
+    // The coach's own division when the league shown is his country's, else the first.
     const int clube = clubereferencia(jogo_);
-    const bool america = clube >= 0 && continente(jogo_.times[static_cast<size_t>(clube)].pais) == AMERICA_DO_SUL;
+    if (clube < 0) return 1;
+    const time_& t = jogo_.times[static_cast<size_t>(clube)];
+    if (liga < 0) {
+        for (size_t l = 0; l < jogo_.ligas.size() && liga < 0; ++l)
+            if (jogo_.ligas[l].pais == t.pais) liga = static_cast<int>(l);
+    }
+    if (liga < 0 || static_cast<size_t>(liga) >= jogo_.ligas.size() || jogo_.ligas[static_cast<size_t>(liga)].pais != t.pais) return 1;
+    return std::clamp(t.divisao, 1, 4);
+}
+
+void TelaClassificacao::mostracodigo(int codigo, int alvo) {
+    const int clube = clubereferencia(jogo_);
+    const bool america = alvo == 1 || alvo == 2 ? alvo == 1
+                                                : clube >= 0 && continente(jogo_.times[static_cast<size_t>(clube)].pais) == AMERICA_DO_SUL;
     switch (codigo) {
-        case 3: mostra(ESTADUAL); break;
+        case 3: mostra(ESTADUAL, alvo); break;
         case 4: mostra(america ? LIBERTADORES : LIGACAMPEOES); break;
         case 6: mostra(america ? SULAMERICANA : LIGAEUROPA); break;
-        default: mostra(NACIONAL); break;
+        default: mostra(NACIONAL, codigo == 1 ? alvo : -1, divisaopropria(codigo == 1 ? alvo : -1)); break;
     }
 }
 
@@ -183,7 +197,8 @@ void TelaClassificacao::preenche() {
             const liga_& l = jogo_.ligas[static_cast<size_t>(liga)];
             divisao_ = std::clamp(divisao_, 1, std::max(1, l.numdivisoes));
             titulo = divisao_ == 1 ? "Campeonato " + q(gentilico(l.pais)) : QString::number(divisao_) + "ª divisão";
-            for (int d = 2; d <= 4; ++d) links_[d - 2]->setVisible(d <= l.numdivisoes);
+            // A link to every other division of the league, the first included.
+            for (int d = 1; d <= 4; ++d) links_[d - 1]->setVisible(d <= l.numdivisoes && d != divisao_ && l.numdivisoes > 1);
             novatabela({}, tabela(jogo_, clubesdivisao(jogo_, liga, divisao_), 1), liga, divisao_, 0, 0, 480);
         }
     } else if (visao_ == ESTADUAL) {
@@ -211,9 +226,9 @@ void TelaClassificacao::preenche() {
 
 QString TelaClassificacao::titulo() const { return titulo_->textoSimples(); }
 
-TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai) {
+TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai, int alvo) {
     auto* t = new TelaClassificacao(jogo, pai);
-    t->mostracodigo(codigo);
+    t->mostracodigo(codigo, alvo);
     abretela(t);
     return t;
 }

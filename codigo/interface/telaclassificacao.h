@@ -26,8 +26,10 @@ public:
     // Shows one view: `alvo` is the league index (national) or the state; -1 keeps the
     // selector's choice. `divisao` 1..4 for the national view.
     void mostra(Visao visao, int alvo = -1, int divisao = 1);
-    // The view of a competition code as the post-round screen opens it.
-    void mostracodigo(int codigo);
+    // The view of a competition code as the post-round screen opens it; `alvo` is the
+    // league (league), the state (state championship) or the continent, 1 the Americas and
+    // 2 Europe (continental cups); -1 for the coach's own.
+    void mostracodigo(int codigo, int alvo = -1);
     Visao visao() const { return visao_; }
     int divisao() const { return divisao_; }
 
@@ -36,7 +38,7 @@ public:
     QString titulo() const;
     const QList<QTableWidget*>& tabelas() const { return tabelas_; }
     QStringList titulostabelas() const { return titulostabelas_; }
-    // The division links shown ("Ver 2ª divisão", ...).
+    // The links to the other divisions ("Ver 1ª divisão", "Ver 2ª divisão", ...).
     QList<QPushButton*> links() const { return links_; }
 
     static QColor corzona(Zona z);
@@ -46,6 +48,8 @@ private:
     QTableWidget* novatabela(const QString& titulo, const std::vector<timesort_>& linhas, int liga, int divisao,
                              int linha, int coluna, int altura);
     void limpa();
+    // The division to open a league on: the coach's own in his country's league, else 1.
+    int divisaopropria(int liga) const;
 
     Jogo& jogo_;
     Visao visao_ = NACIONAL;
@@ -62,6 +66,6 @@ private:
 };
 
 // Opens the standings over `pai`, on the view of competition code `codigo` (1 when none).
-TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai);
+TelaClassificacao* abreclassificacao(Jogo& jogo, int codigo, QWidget* pai, int alvo = -1);
 
 } // namespace quintaro

@@ -103,6 +103,20 @@ QPixmap picturamoral(int moral) {
     return px;
 }
 
+// The player panel's picture: a head and shoulders in a shirt.
+QPixmap picturajogador(const QColor& camisa) {
+    QPixmap px(44, 44);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 1.2));
+    p.setBrush(camisa);
+    p.drawRoundedRect(QRectF(6, 26, 32, 18), 8, 8);
+    p.setBrush(QColor(224, 186, 150));
+    p.drawEllipse(QRectF(13, 4, 18, 20));
+    return px;
+}
+
 // The referee picture: a whistle.
 QPixmap picturaarbitro() {
     QPixmap px(28, 28);
@@ -181,11 +195,20 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     lj->setContentsMargins(12, 10, 12, 10);
     lj->setSpacing(6);
     jognome_ = rotulo(pjog, texto, 12, true);
+    foto_ = new QToolButton(pjog);
+    foto_->setIcon(QIcon(picturajogador(corbgr(t.cor))));
+    foto_->setIconSize(QSize(44, 44));
+    foto_->setAutoRaise(true);
+    foto_->setToolTip("Histórico do Jogador");
+    foto_->setCursor(Qt::PointingHandCursor);
     jogdados_ = rotulo(pjog, texto);
     jogstatus_ = rotulo(pjog, QColor(255, 120, 120), 10, true);
     jogcontrato_ = rotulo(pjog, texto);
-    for (QWidget* w : {static_cast<QWidget*>(jognome_), static_cast<QWidget*>(jogdados_),
-                       static_cast<QWidget*>(jogstatus_), static_cast<QWidget*>(jogcontrato_)})
+    auto* cabeca = new QHBoxLayout;
+    cabeca->addWidget(foto_);
+    cabeca->addWidget(jognome_, 1);
+    lj->addLayout(cabeca);
+    for (QWidget* w : {static_cast<QWidget*>(jogdados_), static_cast<QWidget*>(jogstatus_), static_cast<QWidget*>(jogcontrato_)})
         lj->addWidget(w);
     auto* botoes = new QGridLayout;
     vender_ = new QPushButton("vender", pjog);
@@ -283,9 +306,13 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     direita->addWidget(escalar_);
     meio->addLayout(direita, 2);
     geral->addLayout(meio, 1);
-    aviso_ = rotulo(this, texto, 14, true);
+    // The note falls over the list's light rows: dark text.
+    aviso_ = rotulo(this, QColor(20, 70, 30), 14, true);
     aviso_->hide();
     ligahistorico();
+    // A purchase or a loan made in any club view opened over this screen changes the cash
+    // and the squad shown here.
+    connect(&AvisoMercado::instancia(), &AvisoMercado::negociou, this, [this] { atualiza(); });
     atualiza();
 }
 
@@ -515,8 +542,12 @@ void TelaClube::mostrajogador() {
     const bool tem = selecionado_ > 0 && selecionado_ < static_cast<int>(jogo_.jogadores.size()) &&
                      jogo_.jogadores[static_cast<size_t>(selecionado_)].time == clube_;
     numero_->setEnabled(tem);
+    foto_->setVisible(tem);
     if (!tem) {
         for (RotuloHtml* r : {jognome_, jogdados_, jogstatus_, jogcontrato_}) r->setText({});
+        // With nobody picked the player's buttons have nobody to act on.
+        vender_->setText("vender");
+        for (QPushButton* b : {vender_, contrato_, aposentar_}) b->setEnabled(false);
         return;
     }
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(selecionado_)];
@@ -527,12 +558,13 @@ void TelaClube::mostrajogador() {
     QString caracteristicas = q(std::string(nomehabilidade(j.habilidade1)));
     if (j.habilidade1 != j.habilidade2) caracteristicas += "/" + q(std::string(nomehabilidade(j.habilidade2)));
     jogdados_->setText("<shad>Força: " + QString::number(j.forca) + "<br>Idade " + QString::number(j.idade) +
-                       "<br>Valor Passe: $" + q(textodinheiro(reais(j.passe))) + "<br>Salário $" +
-                       QString::number(reais(j.salario)) + "<br>Jogos: " + QString::number(j.jogos) +
+                       "<br>Valor Passe: $" + q(textodinheiro(reais(j.passe))) + "<br>Salário " +
+                       q(textoreais(reais(j.salario))) + "<br>Jogos: " + QString::number(j.jogos) +
                        "<br>Gols: " + QString::number(j.gols) + "<br>C.A.: " + QString::number(j.cartoes[tipo]) +
                        "<br>Características: " + caracteristicas + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");
-    jogcontrato_->setText("<shad>Contrato: " + q(contratojogador(jogo_, selecionado_)) + "</shad>");
+    // The line names the contract itself ("Contrato até ...", "Emprestado até ..."): no second "Contrato:".
+    jogcontrato_->setText("<shad>" + q(contratojogador(jogo_, selecionado_)) + "</shad>");
     vender_->setText(j.avenda ? "Retirar da lista de venda" : "vender");
     vender_->setEnabled(j.avenda || podevender(jogo_, selecionado_));
     contrato_->setEnabled(podeproporcontrato(jogo_, selecionado_));
@@ -684,9 +716,11 @@ QColor TelaClube::corbarras() const {
 void TelaClube::salvar() {
     if (!salvajogo(jogo_)) return;
     // A short note that the game is saved, gone after a moment.
-    aviso_->setText("<shad><b>Jogo salvo</b></shad>");
+    aviso_->setText("<b>Jogo salvo</b>");
     aviso_->resize(aviso_->sizeHint());
-    aviso_->move(width() - aviso_->width() - 24, height() - aviso_->height() - 70);
+    // In the squad list's lower corner, clear of the player panel and its buttons.
+    const QRect l = lista_->geometry();
+    aviso_->move(l.right() - aviso_->width() - 16, l.bottom() - aviso_->height() - 12);
     aviso_->raise();
     aviso_->show();
     QTimer::singleShot(2500, aviso_, [r = aviso_] {
@@ -696,6 +730,33 @@ void TelaClube::salvar() {
 }
 
 QString TelaClube::textoaviso() const { return aviso_->isVisible() ? aviso_->textoSimples() : QString(); }
+
+void TelaClube::anunciavez() {
+    const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
+    const std::string tecnico = t.tecnico >= 0 && t.tecnico < static_cast<int>(jogo_.tecnicos.size())
+                                    ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
+                                    : std::string();
+    if (!faixavez_) {
+        faixavez_ = new QFrame(this);
+        faixavez_->setObjectName("faixavez");
+        faixavez_->setStyleSheet("QFrame#faixavez{background:rgba(0,0,0,170);border:2px solid rgba(255,255,255,120);border-radius:10px;}");
+        auto* l = new QHBoxLayout(faixavez_);
+        l->setContentsMargins(28, 16, 28, 16);
+        vez_ = rotulo(faixavez_, Qt::white, 22, true);
+        vez_->setAlinhamento(Qt::AlignCenter);
+        l->addWidget(vez_);
+    }
+    const QString clube = literal(q(t.nome.utf8()));
+    vez_->setText("<shad>Vez de " + (tecnico.empty() ? clube : literal(q(tecnico)) + " (" + clube + ")") + "</shad>");
+    faixavez_->adjustSize();
+    faixavez_->move((width() - faixavez_->width()) / 2, (height() - faixavez_->height()) / 2);
+    faixavez_->raise();
+    faixavez_->show();
+    // Gone after a moment.
+    QTimer::singleShot(2500, faixavez_, [f = faixavez_] { f->hide(); });
+}
+
+QString TelaClube::textovez() const { return faixavez_ && faixavez_->isVisible() ? vez_->textoSimples() : QString(); }
 
 void TelaClube::showEvent(QShowEvent* e) {
     TelaBase::showEvent(e);

@@ -5,6 +5,7 @@
 
 #include "interface/telabase.h"
 
+class QFrame;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -43,12 +44,17 @@ public:
     QString textocontrato() const;
     QPushButton* botaoescalar() const { return escalar_; }
     QPushButton* botaovender() const { return vender_; }
+    QPushButton* botaocontrato() const { return contrato_; }
     QPushButton* botaoaposentar() const { return aposentar_; }
     QPushButton* botaonumero() const { return numero_; }
     QPushButton* botaoconfrontos() const { return botaoconfrontos_; }
     // The head-to-head view's "(ver todos os confrontos)" link and its "Últimas temporadas"
     // lines, the club's own first.
     RotuloHtml* verconfrontos() const { return verconfrontos_; }
+    // The head-to-head lines themselves: they open the opponent in the club view.
+    RotuloHtml* linhasconfrontos() const { return confrontos_; }
+    // The picture of the player panel: opens the picked player's history.
+    QToolButton* fotojogador() const { return foto_; }
     RotuloHtml* linhaultimas(int k) const { return ultimas_[k]; }
     QString textoconfrontos() const;
     // The club's colours as painted now: the texts and the energy bars.
@@ -60,6 +66,10 @@ public:
     QToolButton* botaoarbitro() const { return arbitro_; }
     // The short note after a save ("Jogo salvo"); empty once it has gone.
     QString textoaviso() const;
+    // Hot seat: "Vez de " + coach + " (" + club + ")" across the screen for a moment when the
+    // turn has passed to this coach; empty once it has gone.
+    void anunciavez();
+    QString textovez() const;
     // The inbox (F7) and the unread line of the header, refreshed when the inbox closes.
     void abrecaixapostal();
     QString textonoticias() const;
@@ -131,7 +141,10 @@ private:
     RotuloHtml* ultimas_[2];
     QPushButton *escalar_, *vender_, *contrato_, *aposentar_, *numero_, *botaoconfrontos_;
     QToolButton* arbitro_ = nullptr;
+    QToolButton* foto_ = nullptr;
     RotuloHtml* aviso_ = nullptr;
+    QFrame* faixavez_ = nullptr;
+    RotuloHtml* vez_ = nullptr;
     void mostraarbitro();
 };
 

@@ -3,6 +3,7 @@
 // player's history.
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -11,6 +12,7 @@
 #include "interface/quadrosqt.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
+#include "interface/telasmercado.h"
 #include "interface/telagraficos.h"
 #include "interface/telahistorico.h"
 
@@ -80,6 +82,16 @@ void TelaClube::ligahistorico() {
             const int clube = k == 0 ? clube_ : proximojogo(jogo_, clube_).adversario;
             if (clube >= 0 && clube < jogo_.estado.numtimesligas) abreretrospecto(jogo_, clube, this);
         });
+    // The head-to-head lines open the opponent's squad, as the next-match panel does.
+    confrontos_->setClicavel(true);
+    connect(confrontos_, &RotuloHtml::clicado, this, [this] {
+        const int adversario = proximojogo(jogo_, clube_).adversario;
+        if (adversario >= 0) abreelencoclube(jogo_, adversario, this);
+    });
+    // The player panel's picture opens the picked player's history.
+    connect(foto_, &QToolButton::clicked, this, [this] {
+        if (selecionado_ > 0) abrehistoricojogador(jogo_, selecionado_, this);
+    });
     // A double click on a squad row opens the player's history.
     connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         const int j = jogadordalinha(linha);

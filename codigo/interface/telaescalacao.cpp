@@ -1,3 +1,4 @@
+#include "interface/pastausuario.h"
 #include "interface/telaescalacao.h"
 
 #include <QApplication>
@@ -203,7 +204,7 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     salvar_->setChecked(jogo_.estado.opescalacao != 0);
     connect(salvar_, &QCheckBox::toggled, this, [this](bool v) {
         jogo_.estado.opescalacao = v;
-        gravaconfiguracao(jogo_.pastausuario(), "opescalacao", v ? "1" : "0");
+        gravaopcao(jogo_, "opescalacao", v ? "1" : "0");
     });
     esquerda->addWidget(salvar_);
     lista_ = new ListaEscalacao(this);

@@ -79,6 +79,20 @@ TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
         case Tipo::temporadas: montatemporadas(alvo); break;
         case Tipo::jogador: montajogador(alvo); break;
     }
+    // An empty chart says why, over its plot.
+    if (vazio_) {
+        static const char* const TEXTOS[3] = {
+            "Nenhuma rodada do campeonato jogada nesta temporada ainda.",
+            "Nenhuma temporada encerrada ainda: a primeira aparece aqui ao fim do campeonato.",
+            "Nenhum jogo com nota nesta temporada ainda.<br>(As notas dos jogos ficam guardadas só na temporada atual.)"};
+        avisovazio_ = new RotuloHtml("<shad><b>" + QString::fromUtf8(TEXTOS[static_cast<int>(tipo)]) + "</b></shad>", vista_);
+        QFont f = avisovazio_->font();
+        f.setPointSize(12);
+        avisovazio_->setFont(f);
+        avisovazio_->setCorPadrao(QColor(40, 40, 40));
+        avisovazio_->setAlinhamento(Qt::AlignCenter);
+        avisovazio_->setGeometry(40, 150, 900 - 2 * 40 - 20, 90);
+    }
     // Axis labels in the club's text colour.
     for (QAbstractAxis* eixo : grafico_->axes()) {
         eixo->setLabelsBrush(corbgr(t.cortexto));
@@ -86,6 +100,8 @@ TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
     }
     rodapefechar(this, geral);
 }
+
+QString TelaGrafico::textovazio() const { return avisovazio_ ? avisovazio_->textoSimples() : QString(); }
 
 void TelaGrafico::mostradica(const QString& texto) {
     dica_ = texto;
@@ -132,7 +148,10 @@ void TelaGrafico::montarodadas(int clube) {
     x->setLabelFormat("%d");
     const int rodadas = std::max<int>(2 * (n - 1), static_cast<int>(serie.size()));
     x->setRange(1, rodadas);
-    x->setTickCount(std::min(rodadas, 19));
+    // Ticks on whole rounds only.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval((rodadas + 17) / 18);
     auto* y = new QValueAxis;
     y->setTitleText("Posição");
     y->setLabelFormat("%d");
@@ -167,7 +186,8 @@ void TelaGrafico::montatemporadas(int clube) {
     titulos->setMarkerSize(20);
     titulos->setColor(QColor(240, 190, 20));
     titulos->setBorderColor(corbgr(t.cortexto));
-    int divisaomaxima = 1;
+    // The division played now is on the chart even before its season ends.
+    int divisaomaxima = std::clamp(t.divisao, 1, 4);
     std::vector<size_t> indicetitulos;
     for (size_t k = 0; k < v.size(); ++k) {
         const double ano = 2009 + v[k].temporada;
@@ -296,7 +316,12 @@ void TelaGrafico::montajogador(int jogador) {
     auto* x = new QValueAxis;
     x->setTitleText("Jogo");
     x->setLabelFormat("%d");
-    x->setRange(0.5, std::max<double>(2, static_cast<double>(notas.size())) + 0.5);
+    const int jogos = std::max<int>(2, static_cast<int>(notas.size()));
+    x->setRange(0.5, jogos + 0.5);
+    // Ticks on whole matches only.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval((jogos + 14) / 15);
     auto* y = new QValueAxis;
     y->setTitleText("Nota");
     y->setRange(0, 10);

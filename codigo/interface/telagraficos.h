@@ -29,6 +29,8 @@ public:
     QString dica() const { return dica_; }
     // Whether the chart has anything to show ("Sem dados" otherwise).
     bool vazio() const { return vazio_; }
+    // What an empty chart says over its plot (empty when it has data).
+    QString textovazio() const;
 
 private:
     void montarodadas(int clube);
@@ -43,6 +45,7 @@ private:
     QChartView* vista_;
     QString dica_;
     bool vazio_ = true;
+    class RotuloHtml* avisovazio_ = nullptr;
 };
 
 TelaGrafico* abregrafico(Jogo& jogo, TelaGrafico::Tipo tipo, int alvo, QWidget* pai);

@@ -88,6 +88,8 @@ public:
     TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai = nullptr);
     QTableWidget* grade() const { return grade_; }
     QString textotemporada() const;
+    // The line under the matches: why there are none to list (empty when there are).
+    QString textonotas() const;
     QPushButton* botaoanterior() const { return anterior_; }
     QPushButton* botaoproxima() const { return proxima_; }
     QPushButton* botaografico() const { return grafico_; }
@@ -99,7 +101,7 @@ private:
     int jogador_;
     int temporada_;
     std::vector<int> temporadas_;
-    RotuloHtml *nome_, *resumo_;
+    RotuloHtml *nome_, *resumo_, *notas_;
     QTableWidget* grade_;
     QPushButton *anterior_, *proxima_, *grafico_;
 };
@@ -112,12 +114,15 @@ public:
     explicit TelaCampeoes(Jogo& jogo, QWidget* pai = nullptr);
     QComboBox* ver() const { return ver_; }
     QTableWidget* grade() const { return grade_; }
+    // What the gallery says while it has no champion to show (empty otherwise).
+    QString textovazio() const;
 
 private:
     void mostra();
     Jogo& jogo_;
     QComboBox* ver_;
     QTableWidget* grade_;
+    RotuloHtml* vazio_;
 };
 
 // "Artilheiros": this season's scorers of a competition, every season's totals, or the

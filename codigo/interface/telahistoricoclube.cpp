@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "utils/numeros.h"
 #include "competicoes/calendario.h"
+#include "competicoes/campanhas.h"
 #include "competicoes/series.h"
 #include "dados/jogo.h"
 #include "dados/vocabulario.h"
@@ -51,12 +53,13 @@ RotuloHtml* rotuloclube(const QString& s, const QColor& cor, QWidget* pai, int t
     return r;
 }
 
-QString nomecompeticaocodigo(const Jogo& jogo, int clube, int codigo) {
+// A league meeting is named by the division it was played in that season.
+QString nomecompeticaocodigo(const Jogo& jogo, int clube, int codigo, int temporada) {
     const int pais = clube >= 0 && clube < static_cast<int>(jogo.times.size()) ? jogo.times[static_cast<size_t>(clube)].pais : 0;
     const int cont = continente(pais) == AMERICA_DO_SUL ? AMERICA_DO_SUL : EUROPA;
     switch (codigo) {
         case 0: return "Amistoso";
-        case 1: return q(nomeliga(pais, 1));
+        case 1: return q(nomeliga(pais, std::max(1, divisaonatemporada(jogo, clube, temporada))));
         case 2: return q(nomecopanacional(pais));
         default: return q(nomecompeticao(codigo, cont));
     }
@@ -214,7 +217,7 @@ void TelaJogosTime::mostra(FiltroJogos f) {
         grade_->setItem(l, RESULTADO, resultado);
         grade_->setItem(l, CAMPEONATO, texto(q(j.campeonato)));
         grade_->setItem(l, PUBLICO, texto(j.jogado ? milhares(j.publico) : QString()));
-        grade_->setItem(l, RENDA, texto(j.jogado ? "$ " + milhares(j.renda) : QString()));
+        grade_->setItem(l, RENDA, texto(j.jogado ? q(textoreais(j.renda)) : QString()));
         if (j.sumula >= 0) grade_->item(l, DATA)->setToolTip("Clique duas vezes para ver o relatório do jogo");
     }
 }
@@ -227,7 +230,7 @@ int TelaJogosTime::sumuladalinha(int linha) const {
 
 TelaConfrontos::TelaConfrontos(Jogo& jogo, int clube1, int clube2, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     setWindowTitle("Histórico completo de confrontos");
-    setFixedSize(800, 600);
+    setFixedSize(980, 600);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(quintaro::titulo("Histórico completo de confrontos", this));
     auto* topo = new QHBoxLayout;
@@ -242,8 +245,10 @@ TelaConfrontos::TelaConfrontos(Jogo& jogo, int clube1, int clube2, QWidget* pai)
     topo->addWidget(mostrar_);
     geral->addLayout(topo);
     grade_ = gradeleitura(this, {"Ano", "Local", "Competição", "Resultado"});
-    const int larguras[NUM_COLUNAS] = {60, 200, 260, 200};
+    const int larguras[NUM_COLUNAS] = {50, 190, 190, 480};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
+    // Both clubs' names and the score: the result takes the rest of the row.
+    grade_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(grade_, 1);
     resumo_ = new RotuloHtml(this);
     resumo_->setCorPadrao(Qt::white);
@@ -265,7 +270,7 @@ void TelaConfrontos::mostra() {
         grade_->insertRow(l);
         grade_->setItem(l, ANO, numero(2009 + it->temporada));
         grade_->setItem(l, LOCAL, new QTableWidgetItem(iconeescudo(jogo_, it->mandante), nomeclube(jogo_, it->mandante)));
-        grade_->setItem(l, COMPETICAO, texto(nomecompeticaocodigo(jogo_, it->mandante, it->codigo)));
+        grade_->setItem(l, COMPETICAO, texto(nomecompeticaocodigo(jogo_, it->mandante, it->codigo, it->temporada)));
         grade_->setItem(l, RESULTADO, texto(nomeclube(jogo_, it->mandante) + " " + QString::number(it->golsmandante) + " x " +
                                             QString::number(it->golsvisitante) + " " + nomeclube(jogo_, it->visitante)));
     }
@@ -303,6 +308,9 @@ TelaHistoricoJogador::TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai
     grade_->setColumnWidth(JOGO, 360);
     grade_->setColumnWidth(NOTA, 60);
     geral->addWidget(grade_, 1);
+    notas_ = new RotuloHtml(this);
+    notas_->setCorPadrao(Qt::white);
+    geral->addWidget(notas_);
     grafico_ = new QPushButton("Gráfico", this);
     geral->addWidget(grafico_, 0, Qt::AlignLeft);
     connect(anterior_, &QPushButton::clicked, this, [this] {
@@ -332,7 +340,11 @@ void TelaHistoricoJogador::mostra() {
     resumo_->setText("<shad>" + linha + "</shad>");
     grade_->setRowCount(0);
     // The match ratings are kept for the season being played only.
-    if (temporada_ != jogo_.estado.temporada) return;
+    if (temporada_ != jogo_.estado.temporada) {
+        notas_->setText("<shad>As notas dos jogos ficam guardadas só na temporada atual.</shad>");
+        return;
+    }
+    notas_->setText(notasdojogador(jogo_, jogador_).empty() ? "<shad>Nenhum jogo nesta temporada ainda.</shad>" : QString());
     for (const NotaJogo& n : notasdojogador(jogo_, jogador_)) {
         const int l = grade_->rowCount();
         grade_->insertRow(l);
@@ -349,6 +361,7 @@ void TelaHistoricoJogador::mostra() {
 }
 
 QString TelaHistoricoJogador::textotemporada() const { return resumo_->textoSimples(); }
+QString TelaHistoricoJogador::textonotas() const { return notas_->textoSimples(); }
 
 TelaRetrospecto* abreretrospecto(Jogo& jogo, int clube, QWidget* pai) {
     auto* t = new TelaRetrospecto(jogo, clube, pai);

@@ -128,14 +128,22 @@ TelaCampeoes::TelaCampeoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
     grade_->setColumnWidth(VICE, 280);
     grade_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(grade_, 1);
+    vazio_ = new RotuloHtml(this);
+    vazio_->setCorPadrao(Qt::white);
+    geral->addWidget(vazio_);
     connect(ver_, &QComboBox::activated, this, [this] { mostra(); });
     retrospectonoclique(grade_, jogo_, this);
     rodapefechar(this, geral);
     mostra();
 }
 
+QString TelaCampeoes::textovazio() const { return vazio_->textoSimples(); }
+
 void TelaCampeoes::mostra() {
     grade_->setRowCount(0);
+    vazio_->setText(ver_->count() == 0 || campeoesde(jogo_, ver_->currentData().toInt()).empty()
+                        ? "<shad><b>Nenhum campeão ainda: os campeões aparecem aqui ao fim de cada competição.</b></shad>"
+                        : QString());
     if (ver_->count() == 0) return;
     for (const LinhaCampeao& c : campeoesde(jogo_, ver_->currentData().toInt())) {
         const int l = grade_->rowCount();

@@ -1,3 +1,4 @@
+#include "interface/pastausuario.h"
 #include "interface/telaopcoes.h"
 
 #include <QCheckBox>
@@ -270,7 +271,7 @@ QWidget* TelaOpcoes::montaligas() {
     return w;
 }
 
-void TelaOpcoes::grava(const char* chave, int valor) { gravaconfiguracao(jogo_.pastausuario(), chave, std::to_string(valor)); }
+void TelaOpcoes::grava(const char* chave, int valor) { gravaopcao(jogo_, chave, std::to_string(valor)); }
 
 void TelaOpcoes::abrecores() {
     TelaCores t(jogo_, this);
@@ -342,7 +343,7 @@ void TelaCores::padrao() {
 void TelaCores::poe(int i, int32_t bgr) {
     int32_t* campos[5] = {&jogo_.estado.cor0, &jogo_.estado.cor1, &jogo_.estado.cor2, &jogo_.estado.cor3, &jogo_.estado.cor4};
     *campos[i] = bgr;
-    gravaconfiguracao(jogo_.pastausuario(), "cor" + std::to_string(i), textocor(bgr));
+    gravaopcao(jogo_, "cor" + std::to_string(i), textocor(bgr));
     amostras_[i]->setStyleSheet(
         QString("QPushButton{background:%1;border:2px solid #202020;border-radius:3px;}").arg(corbgr(bgr).name()));
 }

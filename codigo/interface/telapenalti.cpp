@@ -163,6 +163,12 @@ TelaPenalti::TelaPenalti(Jogo& jogo, int partida, int atacante, int defensor, bo
     if (humanobate_) {
         // The goalkeeper facing the kick is the one on the pitch now.
         goleiro_ = goleirocontrahumano(jogo_, escalacaode(jogo_, defensor_));
+        // The list says what it is for before anyone is picked.
+        auto* titulolista = new RotuloHtml("<shad><b>Penalti a favor - escolha o batedor:</b></shad>", this);
+        titulolista->setObjectName("titulobatedor");
+        titulolista->setFont(QFont("Arial", 12));
+        titulolista->setCorPadrao(Qt::white);
+        v->addWidget(titulolista);
         lista_ = new QTableWidget(this);
         lista_->setColumnCount(6);
         lista_->setHorizontalHeaderLabels({"P", "Jogador", "F", "Energia", "Característ.", ""});

@@ -21,6 +21,7 @@
 #include "interface/telaclassificacao.h"
 #include "interface/textoqt.h"
 #include "partida/posrodada.h"
+#include "partida/rodada.h"
 
 namespace quintaro {
 
@@ -151,6 +152,7 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
 
     // Results of the day.
     auto* esq = new QVBoxLayout;
+    legendabase_ = legenda;
     legenda_ = titulo(legenda, this);
     esq->addWidget(legenda_);
     selecao_ = new QComboBox(this);
@@ -258,7 +260,12 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
         // national-team tournaments open their own.
         const int codigo = jogo_.estado.competicaoatual;
         classificacao_->setVisible(codigo == 1 || codigo == 3 || codigo == 4 || codigo == 6);
-        connect(classificacao_, &QPushButton::clicked, this, [this, codigo] { abreclassificacao(jogo_, codigo, this); });
+        // The standings of the country, state or continent chosen in the selector.
+        connect(classificacao_, &QPushButton::clicked, this, [this, codigo] {
+            const int g = selecao_->currentIndex();
+            const int alvo = g >= 0 && static_cast<size_t>(g) < grupos_->size() ? (*grupos_)[static_cast<size_t>(g)].chave : -1;
+            abreclassificacao(jogo_, codigo, this, alvo);
+        });
     }
     continuar_ = new QPushButton("Continuar >>", this);
     QFont fb = continuar_->font();
@@ -287,9 +294,26 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
 
 TelaPosRodada::~TelaPosRodada() { delete grupos_; }
 
+QString TelaPosRodada::legendadogrupo(int g) const {
+    if (g < 0 || static_cast<size_t>(g) >= grupos_->size()) return legendabase_;
+    const int codigo = jogo_.estado.competicaoatual;
+    const QString nome = q(nomelegenda(jogo_, codigo, (*grupos_)[static_cast<size_t>(g)].chave));
+    if (nome.isEmpty()) return legendabase_;
+    // The round's caption names the competition it showed last; the rest (round, leg) is
+    // the same for every group of the day.
+    for (const GrupoResultados& outro : *grupos_) {
+        const QString prefixo = q(nomelegenda(jogo_, codigo, outro.chave));
+        if (!prefixo.isEmpty() && legendabase_.startsWith(prefixo) &&
+            (legendabase_.size() == prefixo.size() || legendabase_.mid(prefixo.size()).startsWith(" - ")))
+            return nome + legendabase_.mid(prefixo.size());
+    }
+    return legendabase_;
+}
+
 void TelaPosRodada::preenchegrade() {
     grade_->setRowCount(0);
     const int g = selecao_->currentIndex();
+    legenda_->setText("<shad><b>" + legendadogrupo(g).toHtmlEscaped() + "</b></shad>");
     if (g < 0 || static_cast<size_t>(g) >= grupos_->size()) {
         mostrasumula(-1);
         return;

@@ -63,12 +63,15 @@ protected:
 
 private:
     void preenchegrade();
+    // The caption for the selector's group `g`: the competition named as that group's.
+    QString legendadogrupo(int g) const;
     void mostrasumula(int sumula);
     void continua();
 
     Jogo& jogo_;
     std::vector<GrupoResultados>* grupos_;
     int sumula_ = -1;
+    QString legendabase_;
     RotuloHtml* legenda_;
     QComboBox* selecao_;
     QTableWidget* grade_;

@@ -19,6 +19,7 @@
 #include "interface/telarelatorio.h"
 #include "interface/textoqt.h"
 #include "partida/posrodada.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 
@@ -200,7 +201,7 @@ void TelaRodadas::preenche() {
         poe(VISITANTE, nomeclube(jogo_, p.visitante));
         poe(ESCUDO2, {})->setIcon(iconeescudo(jogo_, p.visitante));
         poe(PUBLICO, p.jogado ? br.toString(p.publico) : QString(), Qt::AlignVCenter | Qt::AlignRight);
-        poe(RENDA, p.jogado ? "$ " + br.toString(p.renda) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(RENDA, p.jogado ? q(textoreais(p.renda)) : QString(), Qt::AlignVCenter | Qt::AlignRight);
     }
 }
 

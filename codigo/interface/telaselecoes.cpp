@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,10 +29,18 @@ TelaSelecoes::TelaSelecoes(const Jogo& jogo, int codigo, QWidget* pai) : TelaBas
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(quintaro::titulo(titulo_, this), 0, Qt::AlignHCenter);
     abas_ = new QTabWidget(this);
+    // The tabs are drawn light: their captions in dark text, not the screen's white.
+    QPalette pabas = abas_->tabBar()->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) pabas.setColor(r, Qt::black);
+    abas_->tabBar()->setPalette(pabas);
     geral->addWidget(abas_, 1);
 
-    // Groups: two columns of tables.
+    // Groups: two columns of tables, on the screen's dark green so the white headings read.
     auto* pagina = new QWidget(abas_);
+    QPalette ppag = pagina->palette();
+    ppag.setColor(QPalette::Window, QColor(24, 60, 36));
+    pagina->setPalette(ppag);
+    pagina->setAutoFillBackground(true);
     auto* grade = new QGridLayout(pagina);
     const std::vector<std::string_view> cidades = cidadessede(jogo, codigo);
     for (int g = 0; g < gruposdotorneio(codigo); ++g) {

@@ -26,6 +26,7 @@
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
 #include "gestao/painelclube.h"
+#include "interface/estilo.h"
 #include "interface/quadrosqt.h"
 #include "interface/rotulohtml.h"
 #include "interface/textoqt.h"
@@ -111,13 +112,13 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), clube_(c), comprador_(clubedavez(jogo)) {
     const time_& t = clube(jogo_, clube_);
     setWindowTitle(q(t.nome.utf8()));
-    resize(900, 620);
+    resize(1000, 640);
     auto* geral = new QVBoxLayout(this);
     const QColor texto = corbgr(t.cortexto);
     auto* titulo = rotulo(this, "<shad><b>" + plano(t.nome.utf8()) + "</b></shad>", texto, 18);
     geral->addWidget(titulo);
-    geral->addWidget(rotulo(this, "<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
-                                      QString::number(t.elenco) + " jogadores</shad>", texto, 11));
+    cabecalho_ = rotulo(this, {}, texto, 11);
+    geral->addWidget(cabecalho_);
     // How the club's board and supporters stand with its coach, as bars 0..100.
     auto* confianca = new QFormLayout;
     auto barra = [this](int valor) {
@@ -136,7 +137,8 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     lista_ = gradeleitura(this, {"", "Nome", "P", "F", "Idade", "Salário", "Passe", "Situação"});
     lista_->setColumnHidden(0, true);
     lista_->setColumnWidth(1, 200);
-    lista_->setColumnWidth(7, 210);
+    // "Situação" takes the rest of the row: "Disponível para venda - $1 milhão 500 mil".
+    lista_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(lista_, 1);
     auto* botoes = new QHBoxLayout;
     comprar_ = new QPushButton("Comprar", this);
@@ -166,8 +168,12 @@ void TelaElencoClube::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), g);
 }
 
+QString TelaElencoClube::textocabecalho() const { return cabecalho_->textoSimples(); }
+
 void TelaElencoClube::preenche() {
     const int antes = jogadorselecionado();
+    cabecalho_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
+                        QString::number(clube(jogo_, clube_).elenco) + " jogadores</shad>");
     lista_->setRowCount(0);
     const std::vector<int> ordem = elencoordenado(jogo_, clube_);
     lista_->setRowCount(static_cast<int>(ordem.size()));
@@ -183,7 +189,7 @@ void TelaElencoClube::preenche() {
         lista_->setItem(l, 2, item(QString(QChar(letraposicao(j.posicao)))));
         lista_->setItem(l, 3, item(QString::number(j.forca)));
         lista_->setItem(l, 4, item(QString::number(j.idade)));
-        lista_->setItem(l, 5, item("$" + QString::number(reais(j.salario))));
+        lista_->setItem(l, 5, item(q(textoreais(reais(j.salario)))));
         lista_->setItem(l, 6, item(q(textok(reais(j.passe)))));
         lista_->setItem(l, 7, item(situacao));
     }
@@ -211,6 +217,16 @@ void TelaElencoClube::atualizabotoes() {
     emprestimo_->setEnabled(ha && podepegaremprestimo(jogo_, j, comprador_));
 }
 
+AvisoMercado& AvisoMercado::instancia() {
+    static AvisoMercado a;
+    return a;
+}
+
+void TelaElencoClube::avisanegocio() {
+    emit negociou();
+    emit AvisoMercado::instancia().negociou();
+}
+
 void TelaElencoClube::avisa(const QString& texto) {
     mensagem_ = texto;
     mostraaviso(this, texto);
@@ -226,6 +242,7 @@ void TelaElencoClube::compra() {
     }
     avisa(q(n.texto));
     preenche();
+    avisanegocio();
 }
 
 void TelaElencoClube::faroferta() {
@@ -235,6 +252,7 @@ void TelaElencoClube::faroferta() {
     t.exec();
     if (t.feita()) mensagem_ = t.resultado();
     preenche();
+    if (t.feita()) avisanegocio();
 }
 
 void TelaElencoClube::pedeemprestimo() {
@@ -243,11 +261,14 @@ void TelaElencoClube::pedeemprestimo() {
     const std::string r = quintaro::pedeemprestimo(jogo_, j, comprador_);
     avisa(r.empty() ? QString("Empréstimo realizado até ") + q(textodata(jog(jogo_, j).fimcontrato)) : q(r));
     preenche();
+    if (r.empty()) avisanegocio();
 }
 
-void abreelencoclube(Jogo& jogo, int c, QWidget* pai) {
-    if (!jogo.clubereal(c)) return;
-    abretela(new TelaElencoClube(jogo, c, pai));
+TelaElencoClube* abreelencoclube(Jogo& jogo, int c, QWidget* pai) {
+    if (!jogo.clubereal(c)) return nullptr;
+    auto* t = new TelaElencoClube(jogo, c, pai);
+    abretela(t);
+    return t;
 }
 
 // ---------------------------------------------------------------- the offer
@@ -328,11 +349,12 @@ TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jog
     auto* grupo = new QButtonGroup(this);
     leilao_ = new QRadioButton("Vender jogador no leilão", this);
     lista_ = new QRadioButton("Colocar à venda à espera de um comprador:", this);
+    // Nothing chosen at first: one careless click must not auction a player. The palette
+    // (not a style sheet) keeps the radio dots drawn as the platform draws them.
     for (QRadioButton* r : {leilao_, lista_}) {
-        r->setStyleSheet("color:white");
+        claro(r);
         grupo->addButton(r);
     }
-    leilao_->setChecked(true);
     auto* g = new QGridLayout;
     precoleilao_ = new QLineEdit(this);
     precolista_ = new QLineEdit(this);
@@ -366,6 +388,14 @@ TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jog
     baixo->addWidget(confirmar_);
     baixo->addWidget(cancelar);
     geral->addLayout(baixo);
+    confirmar_->setEnabled(false);
+    connect(grupo, &QButtonGroup::buttonToggled, this, [this] {
+        confirmar_->setEnabled(leilao_->isChecked() || lista_->isChecked());
+        aviso_->setText({});
+    });
+    // Typing a price picks its option.
+    connect(precoleilao_, &QLineEdit::textEdited, this, [this] { leilao_->setChecked(true); });
+    connect(precolista_, &QLineEdit::textEdited, this, [this] { lista_->setChecked(true); });
     connect(confirmar_, &QPushButton::clicked, this, [this] { confirma(); });
     connect(cancelar, &QPushButton::clicked, this, [this] { fechar(QDialog::Rejected); });
 }
@@ -374,12 +404,30 @@ QString TelaVenda::aviso() const { return aviso_->textoSimples(); }
 QString TelaVenda::textomulta() const { return multa_->textoSimples(); }
 
 void TelaVenda::confirma() {
+    if (!leilao_->isChecked() && !lista_->isChecked()) {
+        aviso_->setText("<shad>Escolha o leilão ou a venda por preço fixado.</shad>");
+        return;
+    }
     QLineEdit* campo = leilao_->isChecked() ? precoleilao_ : precolista_;
     int64_t v = 100000;
     const std::string texto = campo->text().toStdString();
     if (!texto.empty() && (!lemilhares(texto, v) || v <= 0)) {
         aviso_->setText("<shad>Digite um número inteiro positivo, em milhares de $.</shad>");
         return;
+    }
+    const int64_t passe = reais(jog(jogo_, jogador_).passe);
+    // An auction may end at its starting price: far below the player's value, ask first.
+    if (leilao_->isChecked() && v * 2 < passe) {
+        QMessageBox caixa(QMessageBox::Question, "Venda de jogador",
+                          "O preço inicial de $" + dinheiro(v) + " está muito abaixo do valor do passe de " +
+                              q(jog(jogo_, jogador_).nome.utf8()) + " ($" + dinheiro(passe) +
+                              ").\nIniciar o leilão assim mesmo?",
+                          QMessageBox::NoButton, this);
+        caixa.setTextFormat(Qt::PlainText);
+        QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
+        caixa.setDefaultButton(caixa.addButton("Não", QMessageBox::NoRole));
+        caixa.exec();
+        if (caixa.clickedButton() != sim) return;
     }
     if (leilao_->isChecked()) {
         // The auction screen opens through the screens port; this one closes first.
@@ -413,7 +461,7 @@ TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : Te
     geral->addWidget(rotulo(this, "<shad>Força: " + QString::number(j.forca) + "<br>Principal característica: " +
                                       q(std::string(nomehabilidade(j.habilidade1))) + "<br>Idade: " +
                                       QString::number(j.idade) + "<br>Energia: " + QString::number(j.energia) +
-                                      "<br>Salário: $" + QString::number(reais(j.salario)) + "<br>Jogos: " +
+                                      "<br>Salário: " + q(textoreais(reais(j.salario))) + "<br>Jogos: " +
                                       QString::number(j.jogos) + "  Gols: " + QString::number(j.gols) +
                                       "  Cartões amarelos: " + QString::number(j.cartoestotal) + "<br>Status: " +
                                       status + "</shad>"));
@@ -444,6 +492,8 @@ TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : Te
     connect(campo_, &QLineEdit::textChanged, this, [this](const QString& t) {
         int64_t v = 0;
         textooferta_->setText(lemilhares(t.toStdString(), v) ? "<shad>$" + dinheiro(v) + "</shad>" : QString());
+        // A warning about the last value goes once the value changes.
+        aviso_->setText({});
     });
     connect(ofertar_, &QPushButton::clicked, this, [this] { oferta(); });
     connect(campo_, &QLineEdit::returnPressed, this, [this] { oferta(); });
@@ -524,6 +574,8 @@ TelaTransferencias::TelaTransferencias(Jogo& jogo, QWidget* pai) : TelaBase(pai)
     lista_->setColumnWidth(1, 200);
     lista_->setColumnWidth(2, 200);
     lista_->setColumnWidth(3, 200);
+    // "Valor" takes the rest of the row.
+    lista_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(lista_, 1);
     rodapefechar(this, geral);
     connect(selecao_, &QComboBox::currentIndexChanged, this, [this] { preenche(); });
@@ -605,7 +657,7 @@ TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
                              "Só mostrar jogadores com estrela"};
     for (int k = 0; k < 3; ++k) {
         opcoes_[k] = new QCheckBox(QString::fromUtf8(opcoes[k]), this);
-        opcoes_[k]->setStyleSheet("color:white");
+        claro(opcoes_[k]);
         g->addWidget(opcoes_[k], 5, k * 2, 1, 2);
     }
     geral->addLayout(g);
@@ -624,15 +676,25 @@ TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
     geral->addWidget(lista_, 1);
     rodapefechar(this, geral);
     connect(procurar_, &QPushButton::clicked, this, [this] { procura(); });
-    connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
-        const QTableWidgetItem* it = lista_->item(l, 0);
-        if (!it) return;
-        const int j = it->data(Qt::UserRole).toInt();
-        if (j > 0 && static_cast<size_t>(j) < jogo_.jogadores.size()) abreelencoclube(jogo_, jog(jogo_, j).time, this);
+    connect(lista_, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { abreclubedalinha(l); });
+}
+
+void TelaProcurar::abreclubedalinha(int l) {
+    const QTableWidgetItem* it = lista_->item(l, 0);
+    if (!it) return;
+    const int j = it->data(Qt::UserRole).toInt();
+    if (j <= 0 || static_cast<size_t>(j) >= jogo_.jogadores.size()) return;
+    TelaElencoClube* t = abreelencoclube(jogo_, jog(jogo_, j).time, this);
+    if (!t) return;
+    // A deal there moves players and money: the found list and whoever opened this follow.
+    connect(t, &TelaElencoClube::negociou, this, [this] {
+        if (procurou_) procura();
+        emit negociou();
     });
 }
 
 void TelaProcurar::procura() {
+    procurou_ = true;
     estado_->setText("<shad>Procurando ...</shad>");
     estado_->repaint();
     FiltroBusca f;
@@ -662,7 +724,7 @@ void TelaProcurar::procura() {
         lista_->setItem(l, 4, item(q(std::string(letralado(j.lado)))));
         lista_->setItem(l, 5, item(QString::number(j.forca)));
         lista_->setItem(l, 6, item(QString::number(j.idade)));
-        lista_->setItem(l, 7, item(QString::number(reais(j.salario))));
+        lista_->setItem(l, 7, item(q(textoreais(reais(j.salario)))));
         lista_->setItem(l, 8, item(q(textok(reais(j.passe)))));
         lista_->setItem(l, 9, item(q(textohabilidades(j.habilidade1, j.habilidade2))));
         lista_->setItem(l, 10, item(j.avenda ? "Sim" : ""));
@@ -670,6 +732,10 @@ void TelaProcurar::procura() {
     estado_->setText("<shad>" + QString::number(achados.size()) + " jogadores encontrados</shad>");
 }
 
-void abreprocurar(Jogo& jogo, QWidget* pai) { abretela(new TelaProcurar(jogo, pai)); }
+TelaProcurar* abreprocurar(Jogo& jogo, QWidget* pai) {
+    auto* t = new TelaProcurar(jogo, pai);
+    abretela(t);
+    return t;
+}
 
 } // namespace quintaro

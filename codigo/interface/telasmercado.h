@@ -22,6 +22,16 @@ namespace quintaro {
 struct Jogo;
 class RotuloHtml;
 
+// Told of every deal made in a club view, wherever it was opened from (the standings, the
+// fixtures, the search): the club screen underneath refreshes its cash and squad.
+class AvisoMercado : public QObject {
+    Q_OBJECT
+public:
+    static AvisoMercado& instancia();
+signals:
+    void negociou();
+};
+
 // Another club's squad seen by the human club in turn, with "Comprar", "Fazer uma oferta"
 // and "Pegar por empréstimo" where they apply.
 class TelaElencoClube : public TelaBase {
@@ -39,13 +49,20 @@ public:
     QProgressBar* barratorcida() const { return torcida_; }
     // The last message shown by a deal (tests read it).
     QString ultimamensagem() const { return mensagem_; }
+    // "N jogadores" of the header line.
+    QString textocabecalho() const;
     void preenche();
+
+signals:
+    // A deal changed squads or cash: whoever shows them refreshes.
+    void negociou();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     void atualizabotoes();
+    void avisanegocio();
     void avisa(const QString& texto);
     void compra();
     void faroferta();
@@ -55,6 +72,7 @@ private:
     int clube_, comprador_;
     QTableWidget* lista_;
     QPushButton *comprar_, *oferta_, *emprestimo_;
+    RotuloHtml* cabecalho_;
     QProgressBar *diretoria_, *torcida_;
     QString mensagem_;
 };
@@ -166,6 +184,12 @@ public:
     QTableWidget* lista() const { return lista_; }
     enum { POSICAO = 0, IDADE, FORCA, VALOR, HAB1, HAB2, NACIONALIDADE, LIGA, NUM_COMBOS };
     void procura();
+    // The club view of a found player's club (double click on his row).
+    void abreclubedalinha(int linha);
+
+signals:
+    // A deal made in a club view opened from here.
+    void negociou();
 
 private:
     Jogo& jogo_;
@@ -175,12 +199,13 @@ private:
     QPushButton* procurar_;
     RotuloHtml* estado_;
     QTableWidget* lista_;
+    bool procurou_ = false;
 };
 
-// Opens another club's squad over `pai`.
-void abreelencoclube(Jogo& jogo, int clube, QWidget* pai);
+// Opens another club's squad over `pai`; null when `clube` is no club.
+TelaElencoClube* abreelencoclube(Jogo& jogo, int clube, QWidget* pai);
 void abretransferencias(Jogo& jogo, QWidget* pai);
-void abreprocurar(Jogo& jogo, QWidget* pai);
+TelaProcurar* abreprocurar(Jogo& jogo, QWidget* pai);
 // The squad menu's market items for a player of the human club: "Pôr para empréstimo" /
 // "Não pôr para empréstimo", and for a player held on loan "Cancelar Empréstimo" and
 // "Comprar jogador". `depois` runs after any of them changed the game.

@@ -13,25 +13,38 @@ namespace quintaro {
 namespace {
 QString nomejog(const Jogo& jogo, int j) { return q(jogo.jogadores.at(static_cast<size_t>(j)).nome.utf8()); }
 QString nomeclu(const Jogo& jogo, int c) { return q(jogo.times.at(static_cast<size_t>(c)).nome.utf8()); }
+
+// With several coaches at one screen, a question about a player goes to his club's coach
+// by name, whoever's turn it is: "Para Ana Souza (Vila Serrana):".
+QString destinatario(const Jogo& jogo, int jogador) {
+    if (jogo.estado.numhumanos < 2) return {};
+    const int clube = jogo.jogadores.at(static_cast<size_t>(jogador)).time;
+    if (!jogo.clubereal(clube)) return {};
+    const time_& t = jogo.times[static_cast<size_t>(clube)];
+    const QString nome = t.tecnico >= 0 && static_cast<size_t>(t.tecnico) < jogo.tecnicos.size()
+                             ? q(jogo.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8())
+                             : QString();
+    return "Para " + (nome.isEmpty() ? nomeclu(jogo, clube) : nome + " (" + nomeclu(jogo, clube) + ")") + ":\n\n";
+}
 } // namespace
 
 std::optional<bool> TelasQt::vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     return perguntasimnao(pai_, nomejog(jogo, jogador),
-                          nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador por $" + q(textodinheiro(valor)) +
-                              "\nDeseja vende-lo por este preço?");
+                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador " +
+                              nomejog(jogo, jogador) + " por $" + q(textodinheiro(valor)) + "\nDeseja vende-lo por este preço?");
 }
 
 std::optional<bool> TelasQt::propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     return perguntasimnao(pai_, "Proposta de compra",
-                          nomeclu(jogo, comprador) + "\nEstá querendo comprar o jogador:\n" + nomejog(jogo, jogador) +
-                              "\nValor da proposta: $" + q(textodinheiro(valor)) +
+                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEstá querendo comprar o jogador:\n" +
+                              nomejog(jogo, jogador) + "\nValor da proposta: $" + q(textodinheiro(valor)) +
                               "\n\nDeseja aceitar a proposta e vender o jogador?");
 }
 
 std::optional<bool> TelasQt::propostaemprestimo(Jogo& jogo, int jogador, int clube) {
     const int divisao = jogo.times.at(static_cast<size_t>(clube)).divisao;
     return perguntasimnao(pai_, "Proposta de empréstimo",
-                          nomeclu(jogo, clube) + " (" + QString::number(divisao) +
+                          destinatario(jogo, jogador) + nomeclu(jogo, clube) + " (" + QString::number(divisao) +
                               "ª divisão)\nEstá querendo por empréstimo o jogador:\n" + nomejog(jogo, jogador) +
                               "\n\nDeseja emprestar o jogador?");
 }

@@ -25,9 +25,11 @@
 #include "partida/controle.h"
 #include "partida/motor.h"
 #include "partida/posrodada.h"
+#include "partida/rodada.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaescalacao.h"
+#include "utils/numeros.h"
 
 namespace quintaro {
 
@@ -225,6 +227,25 @@ TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
     topo->addWidget(escudo_[1]);
     topo->addLayout(colunas[1], 1);
     geral->addLayout(topo);
+    // A red card to this side opens the screen in the middle of the half: say so.
+    motivo_ = texto(this, 12, true, QColor(255, 150, 150));
+    motivo_->setAlinhamento(Qt::AlignCenter);
+    {
+        const Rodada& r = jogo_.rodada;
+        const int clube = partida_ >= 0 && static_cast<size_t>(partida_) < r.jogosdarodada.size()
+                              ? r.jogosdarodada[static_cast<size_t>(partida_)].time[lado_]
+                              : -1;
+        QString motivo;
+        for (auto e = r.eventos.rbegin(); e != r.eventos.rend() && motivo.isEmpty(); ++e)
+            if (e->jogo == partida_ && e->time == clube && e->tipo == EV_CARTAO && (e->valor == 2 || e->valor == 3) &&
+                e->passo == r.contador && e->jogador > 0 && static_cast<size_t>(e->jogador) < jogo_.jogadores.size())
+                motivo = "Expulsão: " + q(jogo_.jogadores[static_cast<size_t>(e->jogador)].nome.utf8()) +
+                         " foi expulso. Reorganize o time.";
+        if (motivo.isEmpty() && r.contador == PASSO_INTERVALO) motivo = "Intervalo";
+        motivo_->setText(motivo.isEmpty() ? QString() : sombra(motivo));
+        motivo_->setVisible(!motivo.isEmpty());
+    }
+    geral->addWidget(motivo_);
 
     auto* meio = new QHBoxLayout;
     campo_ = new CampoTatica(this);
@@ -336,7 +357,7 @@ void TelaTatica::atualiza() {
         publico_->setText(sombra(q(agrupado(p.publico)) + " pagantes"));
         publico_->setToolTip(QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
                                  .arg(p.publicosetor[0]).arg(p.publicosetor[1]).arg(p.publicosetor[2]).arg(p.publicosetor[3]));
-        renda_->setText(sombra("$" + q(agrupado(p.renda))));
+        renda_->setText(sombra(q(textoreais(p.renda))));
     }
 
     const int ida = primeiramao(jogo_, partida_);
@@ -412,6 +433,8 @@ void TelaTatica::keyPressEvent(QKeyEvent* e) {
 }
 
 QString TelaTatica::textotime() const { return timeexibido_->textoSimples(); }
+QString TelaTatica::textomotivo() const { return motivo_->isHidden() ? QString() : motivo_->textoSimples(); }
+
 QString TelaTatica::textominuto() const { return minuto_->textoSimples(); }
 QString TelaTatica::textotempo() const { return tempo_->isVisibleTo(this) ? tempo_->textoSimples() : QString(); }
 QString TelaTatica::textoplacar() const { return placar_->textoSimples(); }

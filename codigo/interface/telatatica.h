@@ -73,6 +73,9 @@ public:
     QString textotaticas() const;       // the three labels of the current tactics
     QString textoestatisticas() const;  // empty while hidden
     QString textopublico() const;
+    // Why the screen opened by itself: a player of this side just sent off, or half time
+    // (empty when the coach opened it).
+    QString textomotivo() const;
 
 signals:
     // A substitution was made: the event to show on the round screen.
@@ -91,7 +94,7 @@ private:
     CampoTatica* campo_;
     QLabel *escudo_[2];
     RotuloHtml *nome_[2], *tecnico_[2], *placar_, *minuto_, *tempo_, *estadio_, *publico_, *renda_;
-    RotuloHtml *primeiro_, *timeexibido_, *rotulos_;
+    RotuloHtml *primeiro_, *timeexibido_, *rotulos_, *motivo_;
     QComboBox *estilo_, *marcacao_, *foco_;
     QFrame* estatisticas_;
     RotuloHtml* textoestat_;

@@ -582,6 +582,18 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int indice) {
     return x;
 }
 
+std::string nomelegenda(const Jogo& jogo, int codigo, int alvo) {
+    const int pais = alvo >= 0 && static_cast<size_t>(alvo) < jogo.ligas.size() ? jogo.ligas[static_cast<size_t>(alvo)].pais : -1;
+    switch (codigo) {
+        case LIGA: return "Campeonato " + gentilico(pais);
+        case COPANACIONAL: return nomecopanacional(pais);
+        case ESTADUAL: return "Campeonato " + std::string(nomeestadual(alvo));
+        case CONTINENTAL1: return alvo == 1 ? "Taça Libertadores" : "Copa dos Campeões";
+        case CONTINENTAL2: return alvo == 1 ? "Copa Sul-Americana" : "Liga Europa da UEFA";
+        default: return {};
+    }
+}
+
 std::string legendarodada(const Jogo& jogo) {
     const CompeticaoDia* c = competicaoatual(jogo);
     if (!c) return {};
@@ -590,27 +602,21 @@ std::string legendarodada(const Jogo& jogo) {
         return " - " + std::to_string(turno) + "º" + " turno - " + std::to_string(rodada) + "ª" + " rodada";
     };
     auto jogo2 = [](int perna) { return std::to_string(perna) + "º jogo"; };
-    const int pais = c->alvo >= 0 && static_cast<size_t>(c->alvo) < jogo.ligas.size()
-                         ? jogo.ligas[static_cast<size_t>(c->alvo)].pais
-                         : -1;
+    const std::string nome = nomelegenda(jogo, c->codigo, c->alvo);
     switch (c->codigo) {
         case AMISTOSO: return "Amistosos";
-        case LIGA: return "Campeonato " + gentilico(pais) + turnorodada(e.turnoliga, e.rodadaliga);
+        case LIGA: return nome + turnorodada(e.turnoliga, e.rodadaliga);
         case COPANACIONAL: {
             static const char* FASES[6] = {"", " - 1ª fase - ", " - Oitavas de Final - ", " - Quartas de Final - ",
                                            " - Semi-final - ", " - Final - "};
-            return nomecopanacional(pais) + FASES[std::clamp(e.fasecopa, 1, 5)] + jogo2(e.jogocopa);
+            return nome + FASES[std::clamp(e.fasecopa, 1, 5)] + jogo2(e.jogocopa);
         }
         case ESTADUAL: {
-            const std::string nome = "Campeonato " + std::string(nomeestadual(c->alvo));
             if (e.rodadaestadual >= 6) return nome + " - Final - " + jogo2(e.rodadaestadual - 5);
             return nome + turnorodada(e.turnoestadual, e.rodadaestadual);
         }
         case CONTINENTAL1:
         case CONTINENTAL2: {
-            const bool america = c->alvo == 1;
-            std::string nome = c->codigo == CONTINENTAL1 ? (america ? "Taça Libertadores" : "Copa dos Campeões")
-                                                         : (america ? "Copa Sul-Americana" : "Liga Europa da UEFA");
             const bool lib = c->codigo == CONTINENTAL1;
             const int rodada = lib ? e.rodadalib : e.rodadasul, turno = lib ? e.turnolib : e.turnosul,
                       perna = lib ? e.jogolib : e.jogosul;

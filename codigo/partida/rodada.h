@@ -99,5 +99,8 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int evento);
 
 // The line above the matches: "Campeonato Brasileiro - 1º turno - 3ª rodada", ...
 std::string legendarodada(const Jogo& jogo);
+// The competition's own name that opens the caption of competition `codigo` played by the
+// league, state or continent `alvo`: "Campeonato Inglês", "Copa do Brasil", "Taça Libertadores".
+std::string nomelegenda(const Jogo& jogo, int codigo, int alvo);
 
 } // namespace quintaro

@@ -382,3 +382,36 @@ TEST(HistoricoTemporadas, FiltrosDaListaDeJogos) {
     EXPECT_GT(jogados, 0);
     EXPECT_FALSE(jogosdoclube(jogo, clube, FiltroJogos::nacional).empty());
 }
+
+// A friendly booked on the calendar has its fixture and its friendly record: the club's
+// fixtures list shows it once.
+TEST(HistoricoTemporadas, AmistosoMarcadoApareceUmaVezNaListaDeJogos) {
+    Jogo jogo = novojogo(FORMATO_20);
+    novaliga(jogo, PAIS_BRASIL, 20, 20);
+    const int clube = jogo.ligas[0].divisoes[0][0], adversario = jogo.ligas[0].divisoes[0][1];
+    const data dia = 40300;
+    partida_ p = registrozerado<partida_>();
+    p.competicao = 0;
+    p.mandante = clube;
+    p.visitante = adversario;
+    p.data = dia;
+    jogo.partidas.push_back(p);
+    amistoso_ a = registrozerado<amistoso_>();
+    a.mandante = clube;
+    a.visitante = adversario;
+    a.data = dia;
+    jogo.amistosos.push_back(a);
+    // A friendly known only by its record (its fixture gone) still shows.
+    a.data = dia + 7;
+    jogo.amistosos.push_back(a);
+    for (FiltroJogos f : {FiltroJogos::todos, FiltroJogos::amistosos}) {
+        const std::vector<JogoDoClube> v = jogosdoclube(jogo, clube, f);
+        int naquele = 0, depois = 0;
+        for (const JogoDoClube& j : v) {
+            naquele += j.codigo == 0 && j.dia == dia;
+            depois += j.codigo == 0 && j.dia == dia + 7;
+        }
+        EXPECT_EQ(naquele, 1);
+        EXPECT_EQ(depois, 1);
+    }
+}

@@ -177,3 +177,20 @@ TEST(TelaCarregar, SalvosEOpcoesFicamNaPastaDoJogador) {
     definepastadados({});
     qunsetenv("XDG_DATA_HOME");
 }
+
+// A game of two coaches names both on the load screen; a game of one names only him.
+TEST(TelaCarregar, JogoDeVariosTecnicosMostraTodos) {
+    PastaTemporaria pasta;
+    salva(pasta, "a.s10", 1);
+    Jogo dois = teste::jogoexemplo(pasta.caminho(), 2, 2);
+    dois.estado.numhumanos = 2;
+    dois.estado.timeshumanos[1] = dois.estado.tecnicoshumanos[1] = 3;
+    ASSERT_TRUE(salvajogoem(dois, pasta.caminho() / "sav" / "b.s10"));
+    Jogo jogo(pasta.caminho());
+    TelasRoteiro telas;
+    TelaCarregar t(jogo, telas);
+    ASSERT_EQ(t.lista()->count(), 2);
+    EXPECT_TRUE(t.textotecnicos().isEmpty());
+    t.lista()->setCurrentRow(1);
+    EXPECT_EQ(t.textotecnicos(), "João Antônio (Grêmio Serrano)\nTécnico 3 (Clube 3)");
+}

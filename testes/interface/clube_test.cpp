@@ -77,7 +77,7 @@ TEST(TelaClube, MostraElencoPainelESalvaComF2) {
     t.selecionajogador(5);
     EXPECT_EQ(t.jogadorselecionado(), 5);
     EXPECT_EQ(t.textostatus(), "Contundido até 01/02/2010");
-    EXPECT_EQ(t.textocontrato(), "Contrato: Contrato até 13/03/2010");
+    EXPECT_EQ(t.textocontrato(), "Contrato até 13/03/2010");
     EXPECT_EQ(t.textoproximo(), "Sem jogo hoje | ");
 
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
@@ -140,4 +140,24 @@ TEST(TelaClube, CoresDoTime) {
         EXPECT_EQ(t.corbarras(), cor);
         EXPECT_EQ(t.grab().toImage().pixelColor(1, 1), cor);
     }
+}
+
+// "vender", "contrato" and "aposentar" act on the player picked in the list: with nobody
+// picked (a fresh screen, or the picked player gone) they are off.
+TEST(TelaClube, BotoesDoJogadorSoComJogadorEscolhido) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.jogadores[14].idade = 33;
+    TelaClube t(jogo, 0);
+    t.show();
+    auto ligados = [&] {
+        return QList<bool>{t.botaovender()->isEnabled(), t.botaocontrato()->isEnabled(), t.botaoaposentar()->isEnabled(),
+                           t.botaonumero()->isEnabled()};
+    };
+    ASSERT_EQ(t.jogadorselecionado(), -1);
+    EXPECT_EQ(ligados(), (QList<bool>{false, false, false, false}));
+    t.selecionajogador(14);
+    EXPECT_EQ(ligados(), (QList<bool>{true, true, true, true}));
+    t.lista()->clearSelection();
+    EXPECT_EQ(ligados(), (QList<bool>{false, false, false, false}));
 }

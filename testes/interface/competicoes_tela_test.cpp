@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include "interface/telafimtemporada.h"
 #include "interface/telaposrodada.h"
 #include "interface/telarodadas.h"
+#include "interface/telaselecoes.h"
 #include "interface/rotulohtml.h"
 #include "apoiotelas.h"
 
@@ -79,12 +83,16 @@ TEST(TelaClassificacao, DivisoesDosDoisFormatosComSuasZonas) {
         for (int d = 1; d <= 2; ++d) {
             SCOPED_TRACE(d);
             if (d == 2) {
-                ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
-                EXPECT_EQ(t.links()[0]->text(), "Ver 2ª divisão");
-                EXPECT_FALSE(t.links()[1]->isVisibleTo(&t));  // no 3rd division
-                QTest::mouseClick(t.links()[0], Qt::LeftButton);
+                ASSERT_TRUE(t.links()[1]->isVisibleTo(&t));
+                EXPECT_EQ(t.links()[1]->text(), "Ver 2ª divisão");
+                EXPECT_FALSE(t.links()[0]->isVisibleTo(&t));  // the division shown
+                EXPECT_FALSE(t.links()[2]->isVisibleTo(&t));  // no 3rd division
+                QTest::mouseClick(t.links()[1], Qt::LeftButton);
                 EXPECT_EQ(t.titulo(), c.titulo2);
                 ASSERT_EQ(t.tabelas().size(), 1);
+                // And back to the first.
+                ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
+                EXPECT_EQ(t.links()[0]->text(), "Ver 1ª divisão");
             }
             QTableWidget* g = t.tabelas()[0];
             const std::vector<timesort_> linhas = tabela(jogo, clubesdivisao(jogo, 0, d), 1);
@@ -356,4 +364,56 @@ TEST(TelasCompeticoes, AbertasDoClubeEDoPosRodada) {
     QTest::mouseClick(navegador.proxima(), Qt::LeftButton);
     emit navegador.grade()->cellDoubleClicked(0, TelaRodadas::MANDANTE);
     EXPECT_EQ(navegador.relatorioaberto(), nullptr);
+}
+
+// The World Cup tables read: the "Grupos" tab caption and each "Grupo X - cidade" heading
+// stand out from what is behind them.
+TEST(TelaSelecoes, TextosDosGruposSeLeem) {
+    Jogo jogo = mundociclo(21, 1);
+    jogo.estado.jogacopamundo = 1;
+    montacalendario(jogo);
+    for (auto& g : jogo.estado.gruposselecoes) std::fill(std::begin(g), std::end(g), -1);
+    TelaSelecoes tela(jogo, 7);
+    tela.show();
+    QApplication::processEvents();
+    const QImage imagem = tela.grab().toImage();
+    // Lightest and darkest pixel inside a widget's rectangle on the screen's picture.
+    auto contraste = [&](const QWidget* w, QRect r) {
+        r.translate(w->mapTo(&tela, QPoint(0, 0)));
+        int claro = 0, escuro = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int l = imagem.pixelColor(x, y).lightness();
+                claro = std::max(claro, l);
+                escuro = std::min(escuro, l);
+            }
+        return claro - escuro;
+    };
+    QTabBar* abas = tela.abas()->tabBar();
+    ASSERT_EQ(abas->tabText(0), "Grupos");
+    EXPECT_GT(contraste(abas, abas->tabRect(0).adjusted(4, 4, -4, -4)), 120);
+    int grupos = 0;
+    for (const QLabel* l : tela.abas()->widget(0)->findChildren<QLabel*>()) {
+        if (!l->text().startsWith("Grupo ")) continue;
+        SCOPED_TRACE(l->text().toStdString());
+        ++grupos;
+        EXPECT_GT(contraste(l, l->contentsRect()), 120);
+    }
+    EXPECT_EQ(grupos, 8);
+}
+
+// F5 opens on the coach's own division, with a link to the first.
+TEST(TelaClassificacao, AbreNaDivisaoDoTecnico) {
+    Jogo jogo = mundociclo(5, 1, 20, 4);
+    entranojogo(jogo);
+    jogo.estado.timeatual = 12;  // a club of the second division
+    ASSERT_EQ(jogo.times[12].divisao, 2);
+    TelaClassificacao t(jogo);
+    EXPECT_EQ(t.divisao(), 2);
+    EXPECT_EQ(t.titulo(), "2ª divisão");
+    ASSERT_TRUE(t.links()[0]->isVisibleTo(&t));
+    EXPECT_EQ(t.links()[0]->text(), "Ver 1ª divisão");
+    EXPECT_FALSE(t.links()[1]->isVisibleTo(&t));
+    QTest::mouseClick(t.links()[0], Qt::LeftButton);
+    EXPECT_EQ(t.titulo(), "Campeonato Brasileiro");
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QHeaderView>
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,7 +184,7 @@ TEST(TelasHistorico, JogosDoTimeComFiltroERelatorio) {
             << celula(g, l, TelaJogosTime::DATA).toStdString();
         if (t.sumuladalinha(l) >= 0) {
             jogados = l;
-            EXPECT_TRUE(celula(g, l, TelaJogosTime::RENDA).startsWith("$ "));
+            EXPECT_TRUE(celula(g, l, TelaJogosTime::RENDA).startsWith("$"));
             EXPECT_TRUE(QRegularExpression("^\\d+x\\d+$").match(celula(g, l, TelaJogosTime::RESULTADO)).hasMatch());
         }
     }

@@ -12,13 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "gestao/computador.h"
 #include "gestao/mercado.h"
 #include "interface/rotulohtml.h"
+#include "interface/telaclube.h"
+#include "interface/telahistorico.h"
+#include "gestao/painelclube.h"
 #include "interface/telasmercado.h"
 #include "interface/telasqt.h"
 
@@ -170,12 +175,12 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
     jogo.telas = &telas;
     TelaLeilao::espera() = 10;
     const int j = primeiro(jogo, 0, MEIO_CAMPO);
-    QString licitante, avisocaixa, oferta;
+    QString licitante, avisocaixa, oferta, avisodepois = "?";
     telas.defineaoabrirleilao([&](TelaLeilao* t) {
         auto* timer = new QTimer;
         timer->setInterval(5);
         int passo = 0;
-        QObject::connect(timer, &QTimer::timeout, [=, &licitante, &avisocaixa, &oferta]() mutable {
+        QObject::connect(timer, &QTimer::timeout, [=, &licitante, &avisocaixa, &oferta, &avisodepois]() mutable {
             if (!t->botaoofertar()->isEnabled()) return;
             if (passo == 0) {
                 licitante = t->textolicitante().trimmed();
@@ -185,6 +190,7 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
                 t->botaoofertar()->click();
                 avisocaixa = t->aviso();
                 t->campo()->setText("5000");
+                avisodepois = t->aviso();  // the warning went with the value it was about
                 oferta = t->textooferta().trimmed();
                 ++passo;
                 t->botaoofertar()->click();
@@ -197,6 +203,7 @@ TEST(MercadoTela, LeilaoComLanceDeOutroHumano) {
     const ResultadoLeilao r = leilao(jogo, j, 1000000, true);
     EXPECT_EQ(licitante, "(Clube 1) - Dinheiro em caixa: $20 milhões");
     EXPECT_EQ(avisocaixa, "Valor maior que seu dinheiro em caixa");
+    EXPECT_TRUE(avisodepois.isEmpty()) << avisodepois.toStdString();
     EXPECT_EQ(oferta, "$5 milhões");
     // 5 million is more than the value and more than 3 times the price: the human club buys.
     ASSERT_TRUE(r.vendido);
@@ -245,4 +252,125 @@ TEST(MercadoTela, ProcurarGoleirosEVerTransferencias) {
     EXPECT_LT(k, 0);  // clubs without moves are not offered
     t.selecao()->setCurrentIndex(t.selecao()->findText("Jogadores - Clube 6"));
     EXPECT_EQ(t.lista()->rowCount(), 1);
+}
+
+// A purchase made in a club view opened over the club screen, straight from the toolbar or
+// through the player search, shows at once in the club screen's cash and squad and in the
+// view's own "N jogadores".
+TEST(MercadoTela, CompraNaVisaoDeOutroClubeAtualizaATelaDoClube) {
+    for (bool pelabusca : {false, true}) {
+        SCOPED_TRACE(pelabusca ? "Procurar jogador" : "Ver todos os times");
+        Jogo jogo = mundomercado();
+        const int j = primeiro(jogo, 3, ATACANTE);
+        listajogador(jogo, j, 900000);
+        TelaClube clube(jogo, 0);
+        clube.show();
+        const int linhas = clube.lista()->rowCount();
+        const QString caixa = clube.textocaixa();
+        TelaElencoClube* vista = nullptr;
+        if (pelabusca) {
+            TelaProcurar* busca = abreprocurar(jogo, &clube);
+            ASSERT_NE(busca, nullptr);
+            busca->campnome()->setText(QString::fromStdString(jogo.jogadores[static_cast<size_t>(j)].nome.utf8()));
+            busca->botaoprocurar()->click();
+            ASSERT_GE(busca->lista()->rowCount(), 1);
+            busca->abreclubedalinha(0);
+            vista = busca->findChild<TelaElencoClube*>();
+        } else {
+            vista = abreelencoclube(jogo, 3, &clube);
+        }
+        ASSERT_NE(vista, nullptr);
+        const int elencoantes = jogo.times[3].elenco;
+        EXPECT_TRUE(vista->textocabecalho().endsWith(QString::number(elencoantes) + " jogadores"));
+        vista->selecionajogador(j);
+        QString texto;
+        responde(texto);
+        vista->botaocomprar()->click();
+        ASSERT_EQ(texto, "Jogador comprado com sucesso.");
+        EXPECT_EQ(clube.lista()->rowCount(), linhas + 1);
+        EXPECT_NE(clube.textocaixa(), caixa);
+        EXPECT_EQ(clube.textocaixa(), "$ 19 milhões 100 mil");
+        EXPECT_TRUE(vista->textocabecalho().endsWith(QString::number(elencoantes - 1) + " jogadores"));
+        vista->close();
+    }
+}
+
+// The sale screen chooses nothing by itself, and an auction starting far below the player's
+// value is asked about first: "Não" leaves him where he was.
+TEST(MercadoTela, VendaNaoEscolheSozinhaEPerguntaAntesDeLeilaoBarato) {
+    Jogo jogo = mundomercado();
+    const int j = primeiro(jogo, 0, MEIO_CAMPO);
+    TelaVenda tela(jogo, j);
+    tela.show();
+    EXPECT_FALSE(tela.opcaoleilao()->isChecked());
+    EXPECT_FALSE(tela.opcaolista()->isChecked());
+    EXPECT_FALSE(tela.botaoconfirmar()->isEnabled());
+    tela.opcaoleilao()->setChecked(true);
+    ASSERT_TRUE(tela.botaoconfirmar()->isEnabled());
+    QString pergunta;
+    responde(pergunta, "Não");
+    tela.botaoconfirmar()->click();  // empty: the $100 mil minimum, a tenth of his value
+    EXPECT_TRUE(pergunta.contains("muito abaixo do valor do passe")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("$100 mil")) << pergunta.toStdString();
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 0);
+    EXPECT_TRUE(tela.isVisible());
+    // A price typed for the listing picks the listing.
+    QTest::keyClicks(tela.campolista(), "1500");
+    EXPECT_TRUE(tela.opcaolista()->isChecked());
+    tela.botaoconfirmar()->click();
+    EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].avenda, 1);
+}
+
+// On the club screen the head-to-head lines open the opponent's squad, and the player
+// panel's picture the picked player's history.
+TEST(MercadoTela, ConfrontosAbremOAdversarioEAFotoOHistorico) {
+    Jogo jogo = mundomercado();
+    TelaClube clube(jogo, 0);
+    clube.show();
+    const int adversario = proximojogo(jogo, 0).adversario;
+    ASSERT_GE(adversario, 0);
+    emit clube.linhasconfrontos()->clicado();
+    TelaElencoClube* vista = clube.findChild<TelaElencoClube*>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->windowTitle().toStdString(), jogo.times[static_cast<size_t>(adversario)].nome.utf8());
+    vista->close();
+    EXPECT_FALSE(clube.fotojogador()->isVisible());  // nobody picked yet
+    const int j = primeiro(jogo, 0, ATACANTE);
+    clube.selecionajogador(j);
+    ASSERT_TRUE(clube.fotojogador()->isVisible());
+    clube.fotojogador()->click();
+    EXPECT_EQ(clube.findChildren<TelaHistoricoJogador*>().size(), 1);
+}
+
+// Hot seat: a question about a player goes to his club's coach by name and names the player,
+// whoever's turn it is.
+TEST(MercadoTela, PerguntasNomeiamOTecnicoEOJogador) {
+    Jogo jogo = mundomercado(2);
+    tecnico_ t = registrozerado<tecnico_>();
+    t.nome.define("Bruno Lima");
+    t.time = 1;
+    jogo.tecnicos.push_back(t);
+    jogo.times[1].tecnico = static_cast<int>(jogo.tecnicos.size()) - 1;
+    jogo.estado.timeatual = 0;  // the other coach's turn
+    TelasQt telas;
+    const int j = primeiro(jogo, 1, ATACANTE);
+    const QString jogador = QString::fromStdString(jogo.jogadores[static_cast<size_t>(j)].nome.utf8());
+    struct Caso {
+        const char* nome;
+        std::function<void()> pergunta;
+        QString trecho;
+    } casos[] = {
+        {"outro humano compra", [&] { telas.vendeparahumano(jogo, j, 0, 1000000); },
+         "Esta querendo comprar o jogador " + jogador + " por $1 milhão"},
+        {"computador compra", [&] { telas.propostacompra(jogo, j, 5, 1000000); }, "comprar o jogador:\n" + jogador},
+        {"computador pede emprestado", [&] { telas.propostaemprestimo(jogo, j, 5); }, "por empréstimo o jogador:\n" + jogador},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString texto;
+        responde(texto, "Não");
+        c.pergunta();
+        EXPECT_TRUE(texto.startsWith("Para Bruno Lima (Clube 1):")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(c.trecho)) << texto.toStdString();
+    }
 }

@@ -20,6 +20,7 @@
 #include "dados/configuracao.h"
 #include "dados/elenco.h"
 #include "gestao/painelclube.h"
+#include "interface/pastausuario.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telaclube.h"
@@ -144,6 +145,37 @@ TEST(TelaOpcoes, CadaOpcaoValeNaHoraEFicaNoArquivo) {
     QTest::mouseClick(t.botaofechar(), Qt::LeftButton);
     EXPECT_FALSE(t.isVisible());
     EXPECT_TRUE(std::filesystem::exists(pasta.caminho() / "sav" / "opcoes.s10"));
+}
+
+// A new player's choices are kept before his first save, when his own folder does not
+// exist yet.
+TEST(TelaOpcoes, OpcoesAntesDoPrimeiroJogoSalvoFicamNoArquivo) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.pastadados = pasta.caminho() / "dados" / "Quintaro 2010";
+    ASSERT_FALSE(std::filesystem::exists(jogo.pastadados));
+    TelaOpcoes t(jogo);
+    t.show();
+    t.lista(TelaOpcoes::VELOCIDADE)->setCurrentIndex(6);
+    QTest::mouseClick(t.marca(TelaOpcoes::SOM), Qt::LeftButton, {}, QPoint(6, t.marca(TelaOpcoes::SOM)->height() / 2));
+    const int som = jogo.estado.opsom;
+    EXPECT_EQ(lido(jogo.pastadados).opvelocidade, 50);
+    EXPECT_EQ(lido(jogo.pastadados).opsom, som);
+    EXPECT_FALSE(std::filesystem::exists(pasta.caminho() / "quintaro.ini"));  // the game's own folder untouched
+}
+
+// A first start writes the standard list colours; a player's own colours stay his.
+TEST(TelaOpcoes, PrimeiroInicioGravaAsCoresPadrao) {
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.pastadados = pasta.caminho() / "novo" / "Quintaro 2010";
+    preparaconfiguracao(jogo);
+    const estadojogo_ e = lido(jogo.pastadados);
+    const int32_t cores[5] = {e.cor0, e.cor1, e.cor2, e.cor3, e.cor4};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(cores[k], CORES_PADRAO[k]) << k;
+    gravaconfiguracao(jogo.pastadados, "cor0", "clWhite");
+    preparaconfiguracao(jogo);
+    EXPECT_EQ(lido(jogo.pastadados).cor0, 0xFFFFFF);
 }
 
 // The pace lists show the running pace; one matching no item (the 800 of a file without the

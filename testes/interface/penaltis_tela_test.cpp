@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "interface/rotulohtml.h"
 #include "interface/teladisputa.h"
 #include "interface/telapenalti.h"
 #include "interface/telasqt.h"
@@ -98,6 +99,10 @@ TEST(TelaPenalti, HumanoBateOuDefende) {
                 batedor = tela->decisao().batedor;
                 return;
             }
+            // The list has its heading.
+            auto* cabecalho = tela->findChild<RotuloHtml*>("titulobatedor");
+            ASSERT_NE(cabecalho, nullptr);
+            EXPECT_EQ(cabecalho->textoSimples(), "Penalti a favor - escolha o batedor:");
             // The players on the pitch, goalkeeper first and forwards last; "Bater" waits for a row.
             QTableWidget* lista = tela->lista();
             const std::vector<int32_t> campo = jogadoresemcampo(jogo, d.a);
@@ -243,7 +248,10 @@ TEST(TelaDisputa, DoisClubesHumanosEscolhemEmSequencia) {
     EXPECT_EQ(std::vector<int>(r.ordem[1].begin(), r.ordem[1].end()), ordemb);
     EXPECT_EQ(placar[0], QString::number(r.placar[0]));
     EXPECT_EQ(placar[1], QString::number(r.placar[1]));
-    EXPECT_EQ(vencedor, (v == 1 ? "Primeiro" : "Segundo") + QString(" venceu."));
+    // The winner with his own tally first.
+    const int pro = r.placar[v == 1 ? 0 : 1], contra = r.placar[v == 1 ? 1 : 0];
+    EXPECT_GT(pro, contra);
+    EXPECT_EQ(vencedor, (v == 1 ? "Primeiro" : "Segundo") + QString(" venceu a disputa por %1 x %2.").arg(pro).arg(contra));
     // Every kick in its side's list, in order, with its outcome.
     size_t n[2] = {0, 0};
     for (const Cobranca& c : r.cobrancas) {

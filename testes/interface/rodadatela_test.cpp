@@ -24,6 +24,7 @@
 #include "interface/rotulohtml.h"
 #include "interface/sessao.h"
 #include "interface/telacarregar.h"
+#include "interface/telaclassificacao.h"
 #include "interface/telaclube.h"
 #include "interface/telaescalacao.h"
 #include "interface/telainicio.h"
@@ -195,6 +196,36 @@ TEST(RodadaNaTela, DoisTecnicosEscalamNaVez) {
         QTest::mouseClick(pos->botaocontinuar(), Qt::LeftButton);
     }
     EXPECT_TRUE(telas.mensagens.empty());
+}
+
+// Hot seat: each club screen says whose turn it is when the turn passes to that coach.
+TEST(RodadaNaTela, VezDeCadaTecnicoAnunciada) {
+    QTemporaryDir pasta;
+    TelasRoteiro telas;
+    SessaoJogo sessao(telas);
+    sessao.defineclockautomatico(false);
+    auto novo = std::make_unique<Jogo>(mundociclo(3, 2));
+    novo->pasta = pasta.path().toStdString();
+    for (int c : {0, 1}) {
+        tecnico_ t = registrozerado<tecnico_>();
+        t.nome.define(c == 0 ? "Ana Souza" : "Bruno Lima");
+        t.time = c;
+        novo->tecnicos.push_back(t);
+        novo->times[static_cast<size_t>(c)].tecnico = static_cast<int>(novo->tecnicos.size()) - 1;
+    }
+    sessao.entra(std::move(novo));
+    const char* esperado[2] = {"Vez de Ana Souza (Clube 0)", "Vez de Bruno Lima (Clube 1)"};
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TelaClube* c = sessao.clube();
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->clube(), vez);
+        EXPECT_EQ(c->textovez(), esperado[vez]);
+        QTest::mouseClick(c->botaoescalar(), Qt::LeftButton);
+        TelaEscalar* e = sessao.escalacao();
+        ASSERT_NE(e, nullptr);
+        QTest::mouseClick(e->botaojogar(), Qt::LeftButton);
+    }
 }
 
 // A player sent off is not among the players at the final whistle; he shows in his
@@ -476,4 +507,50 @@ TEST(RodadaNaTela, DesempatePausaNoRelogio) {
         EXPECT_EQ(relogio, "Desempate por Penaltis");
     }
     defineritmopenaltis(100);
+}
+
+// After a league day of two countries, the post-round caption names the country chosen in
+// its selector, and "Classificação após a rodada" opens that country's table.
+TEST(RodadaNaTela, PosRodadaSegueOPaisEscolhido) {
+    MundoNovoJogo mundo;
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_INGLATERRA, PAIS_BRASIL};
+    op.pais = PAIS_BRASIL;
+    op.formato = FORMATO_10;
+    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "br001");
+    ASSERT_NE(novo, nullptr);
+    Jogo& jogo = *novo;
+    for (int passos = 0; passos < 4000; ++passos) {
+        if (jogo.ciclo.etapa == Etapa::posrodada && jogo.estado.competicaoatual == LIGA) break;
+        avancasemtela(jogo);
+    }
+    ASSERT_EQ(jogo.ciclo.etapa, Etapa::posrodada);
+    ASSERT_EQ(jogo.estado.competicaoatual, LIGA);
+    int inglesa = -1, brasileira = -1;
+    for (size_t l = 0; l < jogo.ligas.size(); ++l)
+        (jogo.ligas[l].pais == PAIS_INGLATERRA ? inglesa : brasileira) = static_cast<int>(l);
+    TelaPosRodada pos(jogo, "Campeonato Brasileiro - 1º turno - 1ª rodada");
+    pos.show();
+    ASSERT_EQ(pos.selecao()->count(), 2);
+    // The coach's own country opens on his division, another country on its first.
+    const int propria = jogo.times[static_cast<size_t>(jogo.estado.timeshumanos[0])].divisao;
+    struct Caso { const char* pais; int liga; const char* legenda; int divisao; } casos[] = {
+        {"Inglaterra", inglesa, "Campeonato Inglês - 1º turno - 1ª rodada", 1},
+        {"Brasil", brasileira, "Campeonato Brasileiro - 1º turno - 1ª rodada", propria},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        const int i = pos.selecao()->findText(QString::fromUtf8(c.pais));
+        ASSERT_GE(i, 0);
+        pos.selecao()->setCurrentIndex(i);
+        EXPECT_EQ(pos.legenda(), QString::fromUtf8(c.legenda));
+        ASSERT_TRUE(pos.botaoclassificacao()->isVisible());
+        QTest::mouseClick(pos.botaoclassificacao(), Qt::LeftButton);
+        TelaClassificacao* t = pos.findChild<TelaClassificacao*>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->selecao()->currentData().toInt(), c.liga);
+        EXPECT_EQ(t->divisao(), c.divisao);
+        if (c.divisao == 1) EXPECT_EQ(t->titulo(), "Campeonato " + QString::fromUtf8(c.legenda).section(' ', 1, 1));
+        delete t;
+    }
 }

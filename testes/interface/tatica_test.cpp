@@ -372,6 +372,7 @@ TEST(TelaRodada, ExpulsaoEIntervaloAntesDaTatica) {
         QString evento, icone, minuto;
         QStringList sons;
         bool linhas;
+        QString motivo;  // what the tactics screen says about why it opened
     };
     std::vector<Aberta> abertas;
     QTimer vigia;
@@ -381,7 +382,8 @@ TEST(TelaRodada, ExpulsaoEIntervaloAntesDaTatica) {
         if (!tt) return;
         bool linhas = false;
         for (int l = 0; l < t.rodada->numlinhas(); ++l) linhas = linhas || !t.rodada->evento(l).isEmpty();
-        abertas.push_back({jogo.rodada.contador, t.rodada->evento(t.m), t.rodada->icone(t.m), t.rodada->textominuto(), sons, linhas});
+        abertas.push_back({jogo.rodada.contador, t.rodada->evento(t.m), t.rodada->icone(t.m), t.rodada->textominuto(), sons, linhas,
+                           tt->textomotivo()});
         tecla(tt, Qt::Key_Escape);
     });
     vigia.start();
@@ -396,6 +398,7 @@ TEST(TelaRodada, ExpulsaoEIntervaloAntesDaTatica) {
             ++intervalos;
             EXPECT_EQ(a.minuto, "Intervalo");
             EXPECT_TRUE(a.linhas);  // the first half's last events are still there
+            EXPECT_EQ(a.motivo, "Intervalo");
             continue;
         }
         // A red card: the screen already shows it on the match's line and blew for it.
@@ -407,7 +410,9 @@ TEST(TelaRodada, ExpulsaoEIntervaloAntesDaTatica) {
             if (e.jogo == t.m && e.tipo == EV_CARTAO && e.valor >= 2 && e.time == clube &&
                 a.evento.startsWith(QString::fromStdString(jogo.jogadores[static_cast<size_t>(e.jogador)].nome.utf8())))
                 cartao = &e;
-        EXPECT_NE(cartao, nullptr) << a.evento.toStdString();
+        ASSERT_NE(cartao, nullptr) << a.evento.toStdString();
+        EXPECT_EQ(a.motivo, "Expulsão: " + QString::fromStdString(jogo.jogadores[static_cast<size_t>(cartao->jogador)].nome.utf8()) +
+                                " foi expulso. Reorganize o time.");
     }
     EXPECT_EQ(intervalos, 1);
     EXPECT_GE(expulsoes, 1);

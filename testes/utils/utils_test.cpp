@@ -81,6 +81,14 @@ TEST(Numeros, TextoDinheiro) {
     EXPECT_EQ(textok(2300000), "2 300 k");
 }
 
+// Exact amounts read one way on every screen.
+TEST(Numeros, TextoReais) {
+    struct Caso { int64_t valor; const char* texto; } casos[] = {
+        {0, "$0"}, {750, "$750"}, {49300, "$49.300"}, {775000, "$775.000"}, {1234567, "$1.234.567"}, {-491767, "-$491.767"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(textoreais(c.valor), c.texto) << c.valor;
+}
+
 TEST(Data, DiaDeReferenciaESemana) {
     EXPECT_EQ(codificadata(2010, 1, 6), 40184.0);
     EXPECT_EQ(diadasemana(40184.0), 4);  // Wednesday (1 = Sunday)
