@@ -16,7 +16,7 @@ namespace {
 bool jogadorvalido(const Jogo& jogo, int j) { return j > 0 && static_cast<size_t>(j) < jogo.jogadores.size(); }
 bool clubevalido(const Jogo& jogo, int c) { return c >= 0 && static_cast<size_t>(c) < jogo.times.size(); }
 
-std::string dinheiro(int64_t v) { return textoreais(v); }
+std::string dinheiro(int64_t v) { return "$" + std::to_string(v); }
 } // namespace
 
 int64_t exigencia(const Jogo& jogo, int jogador, int duracao) {

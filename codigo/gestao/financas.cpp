@@ -333,7 +333,7 @@ Orcamento orcamento(const Jogo& jogo, int c, const Setores& pedidos) {
     const DataCivil d = decodificadata(o.fim);
     char databr[16];
     std::snprintf(databr, sizeof databr, "%02d/%02d/%04d", d.dia, d.mes, d.ano);
-    o.mensagem = "Custo total da obra, incluindo o custo do projeto inicial: " + textoreais(total) + "\n" +
+    o.mensagem = "Custo total da obra, incluindo o custo do projeto inicial: $" + std::to_string(total) + "\n" +
                  "Data prevista para o fim da obra:" + databr;
     return o;
 }

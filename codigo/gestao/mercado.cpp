@@ -409,8 +409,8 @@ Negociacao oferta(Jogo& jogo, int jogador, int comprador, int64_t valor) {
 std::string textoaumento(const Jogo& jogo, const Negociacao& n) {
     const jogador_& j = jog(jogo, n.jogador);
     return "Para jogar no seu clube " + j.nome.utf8() + " quer um aumento de salário de " +
-           std::to_string(n.multiplicador) + " vezes, passando seu salário para " +
-           textoreais(reais(j.salario) * n.multiplicador) + ". Deseja aceitar?";
+           std::to_string(n.multiplicador) + " vezes, passando seu salário para $" +
+           std::to_string(reais(j.salario) * n.multiplicador) + ". Deseja aceitar?";
 }
 
 Negociacao aceitaaumento(Jogo& jogo, const Negociacao& pedido) {

@@ -319,12 +319,8 @@ void TelaDisputa::proximacobranca() {
 void TelaDisputa::fim() {
     if (terminou_) return;
     terminou_ = true;
-    // The winner named with his own tally first, whichever side he kicked from.
-    const bool segundo = disputa_.vencedor == 2;
-    const int vencedor = segundo ? disputa_.segundo : disputa_.primeiro;
-    const int pro = placar_[segundo ? 1 : 0], contra = placar_[segundo ? 0 : 1];
-    resultado_->setText("<shad>" + nomede(jogo_, vencedor).toHtmlEscaped() + " venceu a disputa por " + QString::number(pro) +
-                        " x " + QString::number(contra) + ".</shad>");
+    const int vencedor = disputa_.vencedor == 2 ? disputa_.segundo : disputa_.primeiro;
+    resultado_->setText("<shad>" + nomede(jogo_, vencedor).toHtmlEscaped() + " venceu.</shad>");
     repaint();
     emit mudou();
     QTimer::singleShot(pausapenaltis(1000), this, [this] {

@@ -22,6 +22,13 @@ namespace quintaro {
 namespace {
 const char* const SETORES[4] = {"Ger.", "Arq.", "Cad.", "Cam."};
 
+// The balance sheet's pattern "# ### ### ##0": digits in threes separated by a blank.
+QString digitos(int64_t v) {
+    QString s = QString::number(v < 0 ? -v : v);
+    for (int i = s.size() - 3; i > 0; i -= 3) s.insert(i, ' ');
+    return v < 0 ? "-" + s : s;
+}
+
 // A field that is not a positive whole number asks for nothing.
 int lugarespedidos(const QString& texto, bool& invalido) {
     const QString t = texto.trimmed();
@@ -36,7 +43,7 @@ int lugarespedidos(const QString& texto, bool& invalido) {
 }
 } // namespace
 
-QString textoconta(int64_t valor) { return q(textoreais(valor)); }
+QString textoconta(int64_t valor) { return "$" + digitos(valor); }
 
 TelaDoClube::TelaDoClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_(jogo), clube_(clube) {
     QPalette p = palette();
@@ -237,7 +244,7 @@ void TelaEstadio::atualiza() {
     const Setores maximo = capacidademaxima(jogo_.estado.temporada);
     for (int s = 0; s < 4; ++s) {
         lugares_[s]->setText(QString::number(t.capacidades[s]) + " lugares");
-        precos_[s]->setText(q(textoreais(t.precos[s])));
+        precos_[s]->setText("$" + QString::number(t.precos[s]));
         menos_[s]->setEnabled(t.precos[s] > 1);
         maximos_[s]->setText("(máximo + " + QString::number(std::max(0, maximo[s] - t.capacidades[s])) + ")");
     }

@@ -217,7 +217,7 @@ void TelaJogosTime::mostra(FiltroJogos f) {
         grade_->setItem(l, RESULTADO, resultado);
         grade_->setItem(l, CAMPEONATO, texto(q(j.campeonato)));
         grade_->setItem(l, PUBLICO, texto(j.jogado ? milhares(j.publico) : QString()));
-        grade_->setItem(l, RENDA, texto(j.jogado ? q(textoreais(j.renda)) : QString()));
+        grade_->setItem(l, RENDA, texto(j.jogado ? "$ " + milhares(j.renda) : QString()));
         if (j.sumula >= 0) grade_->item(l, DATA)->setToolTip("Clique duas vezes para ver o relatório do jogo");
     }
 }

@@ -201,7 +201,7 @@ void TelaRodadas::preenche() {
         poe(VISITANTE, nomeclube(jogo_, p.visitante));
         poe(ESCUDO2, {})->setIcon(iconeescudo(jogo_, p.visitante));
         poe(PUBLICO, p.jogado ? br.toString(p.publico) : QString(), Qt::AlignVCenter | Qt::AlignRight);
-        poe(RENDA, p.jogado ? q(textoreais(p.renda)) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(RENDA, p.jogado ? "$ " + br.toString(p.renda) : QString(), Qt::AlignVCenter | Qt::AlignRight);
     }
 }
 

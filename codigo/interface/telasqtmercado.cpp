@@ -15,7 +15,8 @@ QString nomejog(const Jogo& jogo, int j) { return q(jogo.jogadores.at(static_cas
 QString nomeclu(const Jogo& jogo, int c) { return q(jogo.times.at(static_cast<size_t>(c)).nome.utf8()); }
 
 // With several coaches at one screen, a question about a player goes to his club's coach
-// by name, whoever's turn it is: "Para Ana Souza (Vila Serrana):".
+// by name, whoever's turn it is: "Para Ana Souza (Vila Serrana):". The player is named in the
+// question or, for a sale to another coach, in its title.
 QString destinatario(const Jogo& jogo, int jogador) {
     if (jogo.estado.numhumanos < 2) return {};
     const int clube = jogo.jogadores.at(static_cast<size_t>(jogador)).time;
@@ -30,8 +31,8 @@ QString destinatario(const Jogo& jogo, int jogador) {
 
 std::optional<bool> TelasQt::vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     return perguntasimnao(pai_, nomejog(jogo, jogador),
-                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador " +
-                              nomejog(jogo, jogador) + " por $" + q(textodinheiro(valor)) + "\nDeseja vende-lo por este preço?");
+                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador por $" +
+                              q(textodinheiro(valor)) + "\nDeseja vende-lo por este preço?");
 }
 
 std::optional<bool> TelasQt::propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {

@@ -357,7 +357,7 @@ void TelaTatica::atualiza() {
         publico_->setText(sombra(q(agrupado(p.publico)) + " pagantes"));
         publico_->setToolTip(QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
                                  .arg(p.publicosetor[0]).arg(p.publicosetor[1]).arg(p.publicosetor[2]).arg(p.publicosetor[3]));
-        renda_->setText(sombra(q(textoreais(p.renda))));
+        renda_->setText(sombra("$" + q(agrupado(p.renda))));
     }
 
     const int ida = primeiramao(jogo_, partida_);

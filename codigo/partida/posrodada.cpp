@@ -219,7 +219,7 @@ DetalheSumula detalhesumula(const Jogo& jogo, int indice) {
     d.publico = agrupado(v[sumula::PUBLICO]) + " pagantes";
     d.setores = "(G:" + std::to_string(v[sumula::PUBLICOSETOR]) + " A:" + std::to_string(v[sumula::PUBLICOSETOR + 1]) +
                 " Cd:" + std::to_string(v[sumula::PUBLICOSETOR + 2]) + " Cm:" + std::to_string(v[sumula::PUBLICOSETOR + 3]) + ")";
-    d.renda = textoreais(v[sumula::RENDA]);
+    d.renda = "$" + agrupado(v[sumula::RENDA]);
     const int32_t* c1 = &v[sumula::CONTADORESMANDANTE];
     const int32_t* c2 = &v[sumula::CONTADORESVISITANTE];
     d.posse[0] = possemandante(c1[0], c2[0]);

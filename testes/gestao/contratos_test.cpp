@@ -79,7 +79,7 @@ TEST(Contratos, OfertaAcimaDoLimiteRecusadaOuAssinada) {
     const int craque = e.jogador(20000, 100, 100);
     const Proposta limite = propoecontrato(e.jogo, craque, 330001, DOIS_ANOS);
     EXPECT_EQ(limite.resposta, RespostaContrato::acimadolimite);
-    EXPECT_EQ(limite.mensagem, "Salário maior que o limite para este jogador que é $330.000");
+    EXPECT_EQ(limite.mensagem, "Salário maior que o limite para este jogador que é $330000");
     // 100 000 or less never meets the limit, however small the demand
     EXPECT_EQ(propoecontrato(e.jogo, j, 100000, DOIS_ANOS).resposta, RespostaContrato::assinado);
 

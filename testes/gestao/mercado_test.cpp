@@ -290,7 +290,7 @@ TEST(Mercado, ConsentimentoDoJogadorAoDescerDeDivisao) {
             EXPECT_EQ(n.multiplicador, c.multiplicador) << c.nome;
             EXPECT_EQ(n.texto, "Para jogar no seu clube " + jogo.jogadores[static_cast<size_t>(j)].nome.utf8() +
                                    " quer um aumento de salário de " + std::to_string(c.multiplicador) +
-                                   " vezes, passando seu salário para " + textoreais(10000 * c.multiplicador) +
+                                   " vezes, passando seu salário para $" + std::to_string(10000 * c.multiplicador) +
                                    ". Deseja aceitar?")
                 << c.nome;
             EXPECT_EQ(jogo.jogadores[static_cast<size_t>(j)].time, 1) << c.nome;  // nothing until "Aceitar"

@@ -74,7 +74,7 @@ TEST(TelasFinancas, EmprestimoAteOLimiteEPagoAteAUltimaParcela) {
     QTest::mouseClick(tela.botaopegar(), Qt::LeftButton);  // refused at the limit
     EXPECT_EQ(c.f().emprestimo, 2000000);
     EXPECT_EQ(reais(c.t().caixa), 2100000);
-    EXPECT_EQ(tela.texto(), "Dinheiro em caixa: $2.100.000\nValor já emprestado: $2.000.000\nJuros semanais: $60.000");
+    EXPECT_EQ(tela.texto(), "Dinheiro em caixa: $2 100 000\nValor já emprestado: $2 000 000\nJuros semanais: $60 000");
     for (int k = 0; k < 4; ++k) QTest::mouseClick(tela.botaopagar(), Qt::LeftButton);
     EXPECT_EQ(c.f().emprestimo, 0);
     EXPECT_FALSE(tela.botaopagar()->isEnabled());
@@ -106,7 +106,7 @@ TEST(TelasFinancas, EstadioPrecosEObraRecusadaIniciadaEConcluida) {
     // 5 000 Arq. seats on 35 000 in division 2: 5 000 x 150 x 3 + 100 000, 8 days.
     tela.campolugares(1)->setText("5000");
     QTest::mouseClick(tela.botaoorcamento(), Qt::LeftButton);
-    EXPECT_EQ(tela.textoresposta(), "Custo total da obra, incluindo o custo do projeto inicial: $2.350.000\n"
+    EXPECT_EQ(tela.textoresposta(), "Custo total da obra, incluindo o custo do projeto inicial: $2350000\n"
                                     "Data prevista para o fim da obra:09/06/2010");
     ASSERT_TRUE(tela.botaoconstruir()->isVisibleTo(&tela));
     QTest::mouseClick(tela.botaoconstruir(), Qt::LeftButton);
@@ -136,12 +136,12 @@ TEST(TelasFinancas, BalancoMostraContaESaldo) {
     pegaemprestimo(c.jogo, 0);
     TelaBalanco tela(c.jogo, 0);
     const QString t = tela.texto();
-    EXPECT_NE(t.indexOf("Ingressos...........: $1.234.567"), -1) << t.toStdString();
-    EXPECT_NE(t.indexOf("Empréstimo........: $500.000"), -1);
-    EXPECT_NE(t.indexOf("Salários...............: $234.567"), -1);
-    EXPECT_NE(t.indexOf("Saldo: $1.500.000"), -1);
-    EXPECT_NE(t.indexOf("Dinheiro em caixa: $1.500.000"), -1);
-    EXPECT_NE(t.indexOf("Juros semanais: $15.000"), -1);
+    EXPECT_NE(t.indexOf("Ingressos...........: $1 234 567"), -1) << t.toStdString();
+    EXPECT_NE(t.indexOf("Empréstimo........: $500 000"), -1);
+    EXPECT_NE(t.indexOf("Salários...............: $234 567"), -1);
+    EXPECT_NE(t.indexOf("Saldo: $1 500 000"), -1);
+    EXPECT_NE(t.indexOf("Dinheiro em caixa: $1 500 000"), -1);
+    EXPECT_NE(t.indexOf("Juros semanais: $15 000"), -1);
 }
 
 // "Aceitar" signs at the length the demand was made for: "Contrato por:" is locked while
@@ -153,7 +153,7 @@ TEST(TelasFinancas, ContratoAceitoNaDuracaoDaExigencia) {
     tela.show();
     tela.duracao()->setCurrentIndex(SEIS_MESES);
     QTest::mouseClick(tela.botaooferecer(), Qt::LeftButton);
-    EXPECT_EQ(tela.textorecusa(), "Jogador recusou, exige um mínimo de: $27.000");
+    EXPECT_EQ(tela.textorecusa(), "Jogador recusou, exige um mínimo de: $27000");
     EXPECT_FALSE(tela.duracao()->isEnabled());
     QTest::keyClick(tela.duracao(), Qt::Key_Down);
     EXPECT_EQ(tela.duracao()->currentIndex(), SEIS_MESES);
@@ -186,7 +186,7 @@ TEST(TelasFinancas, ContratoRecusadoLimiteEAceito) {
         QTest::mouseClick(tela.botaomais(), Qt::LeftButton);
         EXPECT_EQ(tela.camposalario()->text(), "20500");
         QTest::mouseClick(tela.botaooferecer(), Qt::LeftButton);
-        EXPECT_EQ(tela.textorecusa(), "Jogador recusou, exige um mínimo de: $28.500");
+        EXPECT_EQ(tela.textorecusa(), "Jogador recusou, exige um mínimo de: $28500");
         QTest::mouseClick(tela.botaorecusar(), Qt::LeftButton);
         EXPECT_FALSE(tela.assinou());
         EXPECT_EQ(reais(c.jogo.jogadores[static_cast<size_t>(j)].salario), 20000);
@@ -200,7 +200,7 @@ TEST(TelasFinancas, ContratoRecusadoLimiteEAceito) {
         tela.duracao()->setCurrentIndex(SEIS_MESES);  // demand 27 000: limit 135 000
         QTest::mouseClick(tela.botaooferecer(), Qt::LeftButton);
         ASSERT_EQ(c.telas.mensagens.size(), 2u);
-        EXPECT_EQ(c.telas.mensagens[1], "Salário maior que o limite para este jogador que é $135.000");
+        EXPECT_EQ(c.telas.mensagens[1], "Salário maior que o limite para este jogador que é $135000");
         EXPECT_FALSE(tela.assinou());
         tela.camposalario()->setText("1000");
         tela.duracao()->setCurrentIndex(DOIS_ANOS);

@@ -184,7 +184,7 @@ TEST(TelasHistorico, JogosDoTimeComFiltroERelatorio) {
             << celula(g, l, TelaJogosTime::DATA).toStdString();
         if (t.sumuladalinha(l) >= 0) {
             jogados = l;
-            EXPECT_TRUE(celula(g, l, TelaJogosTime::RENDA).startsWith("$"));
+            EXPECT_TRUE(celula(g, l, TelaJogosTime::RENDA).startsWith("$ "));
             EXPECT_TRUE(QRegularExpression("^\\d+x\\d+$").match(celula(g, l, TelaJogosTime::RESULTADO)).hasMatch());
         }
     }

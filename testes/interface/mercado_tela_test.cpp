@@ -361,7 +361,7 @@ TEST(MercadoTela, PerguntasNomeiamOTecnicoEOJogador) {
         QString trecho;
     } casos[] = {
         {"outro humano compra", [&] { telas.vendeparahumano(jogo, j, 0, 1000000); },
-         "Esta querendo comprar o jogador " + jogador + " por $1 milhão"},
+         "Esta querendo comprar o jogador por $1 milhão"},  // the player names the window
         {"computador compra", [&] { telas.propostacompra(jogo, j, 5, 1000000); }, "comprar o jogador:\n" + jogador},
         {"computador pede emprestado", [&] { telas.propostaemprestimo(jogo, j, 5); }, "por empréstimo o jogador:\n" + jogador},
     };

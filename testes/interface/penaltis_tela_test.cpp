@@ -248,10 +248,8 @@ TEST(TelaDisputa, DoisClubesHumanosEscolhemEmSequencia) {
     EXPECT_EQ(std::vector<int>(r.ordem[1].begin(), r.ordem[1].end()), ordemb);
     EXPECT_EQ(placar[0], QString::number(r.placar[0]));
     EXPECT_EQ(placar[1], QString::number(r.placar[1]));
-    // The winner with his own tally first.
-    const int pro = r.placar[v == 1 ? 0 : 1], contra = r.placar[v == 1 ? 1 : 0];
-    EXPECT_GT(pro, contra);
-    EXPECT_EQ(vencedor, (v == 1 ? "Primeiro" : "Segundo") + QString(" venceu a disputa por %1 x %2.").arg(pro).arg(contra));
+    EXPECT_GT(r.placar[v == 1 ? 0 : 1], r.placar[v == 1 ? 1 : 0]);
+    EXPECT_EQ(vencedor, (v == 1 ? "Primeiro" : "Segundo") + QString(" venceu."));
     // Every kick in its side's list, in order, with its outcome.
     size_t n[2] = {0, 0};
     for (const Cobranca& c : r.cobrancas) {
