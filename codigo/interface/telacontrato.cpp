@@ -30,7 +30,7 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     auto* v = new QVBoxLayout(this);
     v->addWidget(rotulo(q(j.nome.utf8()), true));
     auto* g = new QGridLayout;
-    atual_ = rotulo(q(textoreais(reais(j.salario))));
+    atual_ = rotulo("$" + QString::number(reais(j.salario)));
     g->addWidget(rotulo("Salário atual:"), 0, 0);
     g->addWidget(atual_, 0, 1, 1, 3);
     g->addWidget(rotulo("Novo salário:"), 1, 0);
@@ -101,7 +101,7 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
 
 void TelaContrato::mostra() {
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(indice_)];
-    atual_->setText(q(textoreais(reais(j.salario))));
+    atual_->setText("$" + QString::number(reais(j.salario)));
     termino_->setText(j.fimcontrato < jogo_.dataatual ? QString("Contrato termina em: expirado")
                                                       : "Contrato termina em: " + q(textodata(j.fimcontrato)));
 }
@@ -125,7 +125,7 @@ void TelaContrato::oferece() {
         case RespostaContrato::recusado:
             exigencia_ = p.exigencia;
             duracaoexigida_ = duracao_->currentIndex();
-            exigido_->setText(q(textoreais(p.exigencia)));
+            exigido_->setText("$" + QString::number(p.exigencia));
             // The demand holds for this length only: it stays while the refusal is shown.
             duracao_->setEnabled(false);
             recusa_->show();
