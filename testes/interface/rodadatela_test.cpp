@@ -163,6 +163,16 @@ std::unique_ptr<Jogo> novojogo(const MundoNovoJogo& mundo, const OpcoesCampeonat
     return std::make_unique<Jogo>(std::move(novo->jogo));
 }
 
+// A new game of the English and Brazilian leagues in divisions of ten, coached at a Brazilian
+// club: its season opens with the national cup, and its league days play two countries.
+std::unique_ptr<Jogo> jogoinglesebrasileiro(const MundoNovoJogo& mundo) {
+    OpcoesCampeonato op;
+    op.ligas = {PAIS_INGLATERRA, PAIS_BRASIL};
+    op.pais = PAIS_BRASIL;
+    op.formato = FORMATO_10;
+    return novojogo(mundo, op, "br001");
+}
+
 } // namespace
 
 // Two coaches in one game: each picks his line-up in turn, then the day is played
@@ -323,11 +333,7 @@ TEST(RodadaNaTela, DiaDeEstadual) {
 // Day one of a game whose season opens with the national cup.
 TEST(RodadaNaTela, DiaDeCopa) {
     MundoNovoJogo mundo;
-    OpcoesCampeonato op;
-    op.ligas = {PAIS_INGLATERRA, PAIS_BRASIL};
-    op.pais = PAIS_BRASIL;
-    op.formato = FORMATO_10;
-    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "br001");
+    std::unique_ptr<Jogo> novo = jogoinglesebrasileiro(mundo);
     ASSERT_NE(novo, nullptr);
     ASSERT_EQ(novo->estado.competicaoatual, COPANACIONAL);
     const int humano = novo->estado.timeshumanos[0];
@@ -513,11 +519,7 @@ TEST(RodadaNaTela, DesempatePausaNoRelogio) {
 // its selector, and "Classificação após a rodada" opens that country's table.
 TEST(RodadaNaTela, PosRodadaSegueOPaisEscolhido) {
     MundoNovoJogo mundo;
-    OpcoesCampeonato op;
-    op.ligas = {PAIS_INGLATERRA, PAIS_BRASIL};
-    op.pais = PAIS_BRASIL;
-    op.formato = FORMATO_10;
-    std::unique_ptr<Jogo> novo = novojogo(mundo, op, "br001");
+    std::unique_ptr<Jogo> novo = jogoinglesebrasileiro(mundo);
     ASSERT_NE(novo, nullptr);
     Jogo& jogo = *novo;
     for (int passos = 0; passos < 4000; ++passos) {
