@@ -333,8 +333,8 @@ void cuidadocaixa(Jogo& jogo, int clube) {
         pagaemprestimo(jogo, clube);
 }
 
-// With the bank's limit reached and less than two weeks of wages in hand, the next match would
-// be played in debt, which the board does not forgive for long: a player goes to auction at his
+// When the bank loan he can repay leaves less than two weeks of wages in hand, the next match
+// would be played in debt, which the board does not forgive for long: a player goes to auction at his
 // value ("Leiloar"), the dearest of those who do not start, else the dearest starter past 29,
 // while the squad keeps 19.
 void vendeparanaodever(Jogo& jogo, int clube) {
