@@ -107,8 +107,7 @@ std::filesystem::path caminhosalvo(const Opcoes& op, const std::string& arquivo,
     const std::filesystem::path dado = caminhoutf8(arquivo);
     std::string nome = compasta ? nomeutf8(dado.filename()) : arquivo;
     if (!nomesimples(nome) || nome.find_first_not_of('.') == std::string::npos) return {};
-    std::string fim = nome.size() >= 4 ? nome.substr(nome.size() - 4) : std::string{};
-    for (char& c : fim) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string fim = minusculas(nome.size() >= 4 ? nome.substr(nome.size() - 4) : std::string{});
     if (fim != EXTENSAO_JOGOSALVO) nome += EXTENSAO_JOGOSALVO;
     // The name must fit the game's own record of it, or its later saves would go elsewhere.
     if (utf8paracp1252(nome).size() > static_cast<size_t>(MAX_NOME_JOGOSALVO) + 4) return {};

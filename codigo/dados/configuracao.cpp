@@ -1,6 +1,5 @@
 #include "dados/configuracao.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "utils/arquivo.h"
+#include "utils/texto.h"
 
 namespace quintaro {
 
@@ -20,11 +20,6 @@ constexpr std::pair<const char*, int32_t> CORES[] = {
     {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
     {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},   {"clWhite", 0xFFFFFF},
     {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0}};
-
-std::string minusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string apara(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");

@@ -1,24 +1,18 @@
 #include "dados/pastasmundo.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstddef>
 #include <map>
 
 #include "dados/arquivosclube.h"
 #include "dados/jogo.h"
 #include "utils/arquivo.h"
+#include "utils/texto.h"
 
 namespace quintaro {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string minusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string extensao(const std::string& nome) {
     const size_t p = nome.rfind('.');
@@ -35,18 +29,9 @@ bool mesmapasta(const fs::path& a, const fs::path& b) {
 // Pictures and other files are taken as they are.
 bool inteiro(const fs::path& p, const std::string& nome) {
     const std::string ext = extensao(nome);
-    size_t tamanho = 0, marcador = 0;
-    if (ext == ".q10") {
-        tamanho = sizeof(arquivoclube_);
-        marcador = offsetof(arquivoclube_, cabecalho) + offsetof(timearq_, marcador);
-    } else if (ext == ".s10") {
-        tamanho = sizeof(arquivoselecao_);
-        marcador = offsetof(arquivoselecao_, registro) + offsetof(selecaoarq_, marcador);
-    } else {
-        return true;
-    }
-    const auto bytes = learquivo(p, tamanho + 1);
-    return bytes && bytes->size() == tamanho && (*bytes)[marcador] == MARCADOR_ARQUIVO;
+    if (ext == ".q10") return lerclubeinteiro(p).inteiro;
+    if (ext == ".s10") return lerselecaointeira(p).inteiro;
+    return true;
 }
 
 ArquivoMundo resolve(std::string nome, const fs::path& instalado, const fs::path& proprio) {

@@ -38,12 +38,6 @@ std::string chave(std::string_view cp1252) {
     return r;
 }
 
-std::string minusculas(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::string muitolongo(const std::string& campo, int maximo) {
     return campo + " muito longo (máximo de " + std::to_string(maximo) + " caracteres)";
 }

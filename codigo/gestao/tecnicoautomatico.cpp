@@ -109,6 +109,9 @@ void emprestajovens(Jogo& jogo, int clube, const Plantel& p) {
     }
 }
 
+// The player's value as the sale screen takes a price: in whole thousands, at least one.
+int64_t precodevenda(const jogador_& j) { return std::max<int64_t>(1, reais(j.passe) / 1000) * 1000; }
+
 // Whoever the squad does not need is put on the sale list at his value ("Vender jogador",
 // a price in thousands): the surplus of each position, and the veterans who no longer start.
 // With the cash below zero the reserves beyond the regulars' first cover go too.
@@ -130,8 +133,7 @@ void listaexcedentes(Jogo& jogo, int clube, const Plantel& p) {
             if (k < mantidos && (j.idade < 31 || ficam <= NECESSARIOS[pos] - 1)) continue;
             // A youth is lent out rather than sold, while the club may still lend.
             if (k >= mantidos && j.idade <= 22 && podeoferecerparaemprestimo(jogo, v[k])) continue;
-            const int64_t milhares = std::max<int64_t>(1, reais(j.passe) / 1000);
-            listajogador(jogo, v[k], milhares * 1000);
+            listajogador(jogo, v[k], precodevenda(j));
             --elenco;
             --ficam;
         }
@@ -354,8 +356,7 @@ void vendeparanaodever(Jogo& jogo, int clube) {
         }
         const int escolhido = reserva >= 0 ? reserva : veterano;
         if (escolhido < 0) return;
-        const int64_t milhares = std::max<int64_t>(1, reais(jog(jogo, escolhido).passe) / 1000);
-        if (!leilao(jogo, escolhido, milhares * 1000, true).vendido) return;
+        if (!leilao(jogo, escolhido, precodevenda(jog(jogo, escolhido)), true).vendido) return;
     }
 }
 

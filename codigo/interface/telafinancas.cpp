@@ -22,13 +22,6 @@ namespace quintaro {
 namespace {
 const char* const SETORES[4] = {"Ger.", "Arq.", "Cad.", "Cam."};
 
-// The balance sheet's pattern "# ### ### ##0": digits in threes separated by a blank.
-QString digitos(int64_t v) {
-    QString s = QString::number(v < 0 ? -v : v);
-    for (int i = s.size() - 3; i > 0; i -= 3) s.insert(i, ' ');
-    return v < 0 ? "-" + s : s;
-}
-
 // A field that is not a positive whole number asks for nothing.
 int lugarespedidos(const QString& texto, bool& invalido) {
     const QString t = texto.trimmed();
@@ -43,7 +36,8 @@ int lugarespedidos(const QString& texto, bool& invalido) {
 }
 } // namespace
 
-QString textoconta(int64_t valor) { return "$" + digitos(valor); }
+// The balance sheet's pattern "# ### ### ##0": digits in threes separated by a blank.
+QString textoconta(int64_t valor) { return "$" + q(agrupado(valor)); }
 
 TelaDoClube::TelaDoClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_(jogo), clube_(clube) {
     QPalette p = palette();

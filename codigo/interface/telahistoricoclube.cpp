@@ -38,11 +38,7 @@ QTableWidgetItem* numero(int n) {
 QTableWidgetItem* texto(const QString& s) { return new QTableWidgetItem(s); }
 
 // "12.345".
-QString milhares(int n) {
-    QString s = QString::number(std::abs(static_cast<long long>(n)));
-    for (int k = static_cast<int>(s.size()) - 3; k > 0; k -= 3) s.insert(k, '.');
-    return n < 0 ? "-" + s : s;
-}
+QString milhares(int n) { return q(agrupado(n, '.')); }
 
 RotuloHtml* rotuloclube(const QString& s, const QColor& cor, QWidget* pai, int tamanho = 10, bool negrito = false) {
     auto* r = new RotuloHtml("<shad>" + s + "</shad>", pai);

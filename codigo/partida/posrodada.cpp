@@ -74,18 +74,6 @@ int ladodogol(const evento_& e, int mandante) { return e.time == mandante ? 1 : 
 
 } // namespace
 
-std::string agrupado(int64_t n) {
-    const bool negativo = n < 0;
-    std::string d = std::to_string(negativo ? -n : n);
-    std::string s;
-    const int len = static_cast<int>(d.size());
-    for (int i = 0; i < len; ++i) {
-        if (i > 0 && (len - i) % 3 == 0) s += ' ';
-        s += d[static_cast<size_t>(i)];
-    }
-    return negativo ? "-" + s : s;
-}
-
 std::string minutometade(int passo) {
     return std::to_string(minutodocontador(passo)) + (passo < 93 ? "/1º" : "/2º");
 }

@@ -25,8 +25,6 @@ struct GrupoResultados {
 // the first group is the one a human club (or a watched league) belongs to.
 std::vector<GrupoResultados> resultadosdodia(const Jogo& jogo);
 
-// Grouped digits: 12345 -> "12 345".
-std::string agrupado(int64_t n);
 // Half and minute of a step: "23/1º", "4/2º".
 std::string minutometade(int passo);
 // Share of possession of the home side, rounded down; 50 when nobody had the ball.

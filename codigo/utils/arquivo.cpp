@@ -1,13 +1,14 @@
 #include "utils/arquivo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <system_error>
 
 #include <atomic>
 #include <cerrno>
 #include <limits>
+
+#include "utils/texto.h"
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
@@ -158,15 +159,11 @@ bool nomesimples(const std::string& nome) {
 std::vector<fs::path> listaarquivos(const fs::path& pasta, const std::string& extensao) {
     std::vector<fs::path> r;
     std::error_code ec;
-    auto minusc = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string ext = minusc(extensao);
+    const std::string ext = minusculas(extensao);
     for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;
-        if (minusc(it->path().extension().string()) == ext) r.push_back(it->path());
+        if (minusculas(it->path().extension().string()) == ext) r.push_back(it->path());
     }
     std::sort(r.begin(), r.end());
     return r;

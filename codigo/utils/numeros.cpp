@@ -44,16 +44,21 @@ std::string textok(int64_t n) {
     return std::to_string(n);
 }
 
-std::string textoreais(int64_t n) {
+std::string agrupado(int64_t n, char separador) {
     const bool negativo = n < 0;
     const uint64_t v = negativo ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
     const std::string d = std::to_string(v);
     std::string s;
     for (size_t i = 0; i < d.size(); ++i) {
-        if (i > 0 && (d.size() - i) % 3 == 0) s += '.';
+        if (i > 0 && (d.size() - i) % 3 == 0) s += separador;
         s += d[i];
     }
-    return (negativo ? "-$" : "$") + s;
+    return negativo ? "-" + s : s;
+}
+
+std::string textoreais(int64_t n) {
+    const std::string s = agrupado(n, '.');
+    return n < 0 ? "-$" + s.substr(1) : "$" + s;
 }
 
 } // namespace quintaro

@@ -32,6 +32,8 @@ inline int64_t reais(moeda m) { return arredonda(static_cast<double>(m) / MOEDA_
 std::string textodinheiro(int64_t n);
 // Compact form of the squad lists: "9500", "45 k", "2 300 k".
 std::string textok(int64_t n);
+// Digits in threes, separated by a blank or another mark: 12345 -> "12 345", "12.345".
+std::string agrupado(int64_t n, char separador = ' ');
 // Whole $ with the thousands grouped by dots, the one form of exact amounts on screen:
 // "$49.300", "$750", "-$491.767".
 std::string textoreais(int64_t n);

@@ -1,5 +1,7 @@
 #include "utils/texto.h"
 
+#include <cctype>
+
 namespace quintaro {
 
 namespace {
@@ -79,6 +81,11 @@ std::string literalmarcacao(std::string_view texto) {
         }
     }
     return r;
+}
+
+std::string minusculas(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 } // namespace quintaro

@@ -12,6 +12,8 @@ namespace quintaro {
 std::string cp1252parautf8(std::string_view cp1252);
 // Characters with no Windows-1252 form become '?'.
 std::string utf8paracp1252(std::string_view utf8);
+// ASCII letters in lower case, other bytes as they are (keys, extensions).
+std::string minusculas(std::string s);
 // A name placed inside the screens' mark-up reads as typed: '<', '>', '&' and '"' become entities.
 std::string literalmarcacao(std::string_view texto);
 

@@ -23,6 +23,7 @@
 #include "interface/telaposrodada.h"
 #include "interface/telarodada.h"
 #include "partida/posrodada.h"
+#include "utils/numeros.h"
 #include "apoiotelas.h"
 
 using namespace quintaro;
