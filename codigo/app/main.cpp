@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quintaro 2010");
     QApplication::setApplicationVersion(QUINTARO_VERSAO);
-    quintaro::instalatraducoes();
+    // The language: "--idioma pt|en", else the one chosen in "Opções", else the system's.
+    const QStringList argumentos = QCoreApplication::arguments();
+    quintaro::Idioma idioma = quintaro::idiomadoinicio(quintaro::pastadadosdosistema());
+    if (const qsizetype i = argumentos.indexOf("--idioma"); i >= 0 && i + 1 < argumentos.size())
+        quintaro::leidioma(argumentos[i + 1].toStdString(), idioma);
+    quintaro::instalatraducoes(idioma);
     const QString pasta = QCoreApplication::applicationDirPath();
     quintaro::Recursos::instancia().carrega(pasta);
     QApplication::setWindowIcon(QIcon(pasta + "/img/quintaro.png"));

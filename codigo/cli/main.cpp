@@ -20,6 +20,7 @@
 #include "dados/vocabulario.h"
 #include "utils/arquivo.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void uso() {
                  "  --pasta PASTA       pasta do jogo (com teams/, img/, sons/, sav/); tudo fica nela. Sem ela,\n"
                  "                      o mundo instalado junto com os times e jogos salvos da sua pasta de dados\n"
                  "  --semente N         sorteios reproduzíveis a partir de N\n"
+                 "  --idioma pt|en      idioma dos textos (sem ele, o do sistema)\n"
                  "  --catalogo          lista os clubes jogáveis de teams/ por país\n"
                  "  --carregar ARQUIVO  continua um jogo salvo\n"
                  "  --salvar ARQUIVO    salva o jogo ao fim da execução\n"
@@ -225,6 +227,7 @@ int catalogo(const Opcoes& op) {
 } // namespace
 
 int main(int argc, char** argv) {
+    defineidioma(idiomadosistema());
     Opcoes op;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -238,6 +241,15 @@ int main(int argc, char** argv) {
         if (a == "--pasta") {
             op.pasta = caminhoutf8(valor());
             op.compasta = true;
+        }
+        else if (a == "--idioma") {
+            const std::string codigo = valor();
+            Idioma idioma;
+            if (!leidioma(codigo, idioma)) {
+                std::fprintf(stderr, "%s\n", preenche(quintaro::traduz("Idioma desconhecido: %1 (pt ou en)"), {codigo}).c_str());
+                return 2;
+            }
+            defineidioma(idioma);
         }
         else if (a == "--semente") op.semente = std::strtoull(valor().c_str(), nullptr, 10);
         else if (a == "--catalogo") op.catalogo = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "utils/arquivo.h"
+#include "utils/traducao.h"
 #include "utils/texto.h"
 
 namespace quintaro {
@@ -194,6 +195,14 @@ void lerconfiguracao(const fs::path& pasta, estadojogo_& e) {
     }
     if (falhou)
         for (int32_t* c : cores) *c = 255;
+}
+
+std::optional<Idioma> idiomaconfigurado(const fs::path& pasta) {
+    const auto chaves = secaoopcoes(arquivoconfiguracao(pasta));
+    const auto it = chaves.find("idioma");
+    Idioma i;
+    if (it == chaves.end() || !leidioma(minusculas(it->second), i)) return std::nullopt;
+    return i;
 }
 
 void gravaconfiguracao(const fs::path& pasta, const std::string& chave, const std::string& texto) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dados/estadojogo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -16,6 +17,9 @@ constexpr int32_t CORES_PADRAO[5] = {4822164, 6599603, 8503488, 10736081, 123778
 std::filesystem::path arquivoconfiguracao(const std::filesystem::path& pasta);
 // Every key into the option fields; missing or unreadable values take their defaults.
 void lerconfiguracao(const std::filesystem::path& pasta, estadojogo_& estado);
+// The language chosen in "Opções" (key "idioma": "pt" or "en"); none when the game is to
+// follow the system's language.
+std::optional<Idioma> idiomaconfigurado(const std::filesystem::path& pasta);
 // Writes one key of section "opcoes"; failures are ignored (the change stays in the running game).
 void gravaconfiguracao(const std::filesystem::path& pasta, const std::string& chave, const std::string& texto);
 

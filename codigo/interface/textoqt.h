@@ -1,5 +1,6 @@
 #pragma once
 // The core's UTF-8 text as Qt text.
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QString>
 #include <string_view>
@@ -7,6 +8,12 @@
 namespace quintaro {
 
 inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A screen's own text in the player's language (written in Portuguese; see utils/traducao.h).
+// `desambiguacao` tells apart two uses of one Portuguese text; it is never shown.
+inline QString tq(const char* fonte, const char* desambiguacao = nullptr) {
+    return QCoreApplication::translate("Quintaro", fonte, desambiguacao);
+}
 
 // A player's name where room is short, the one way every screen shortens it: whole when it
 // fits, otherwise the first word and the next word's initial ("Alexandre G."); cut with

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/aplicacao.h"
+#include "interface/textoqt.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telainicio.h"
@@ -107,8 +108,15 @@ TEST(TelaInicio, AreasClicaveisSaoAsDesenhadas) {
     EXPECT_EQ(fechada.count(), 1);
 }
 
-TEST(Aplicacao, DialogosDoQtEmPortugues) {
-    ASSERT_TRUE(instalatraducoes());
+// Qt's own dialogs and the game's texts follow the language chosen, and come back.
+TEST(Aplicacao, DialogosDoQtEOsTextosDoJogoNoIdiomaEscolhido) {
+    instalatraducoes(Idioma::ingles);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_EQ(tq("Opções"), "Options");
+    EXPECT_STREQ(traduz("Opções"), "Options");
+    ASSERT_TRUE(instalatraducoes(Idioma::portugues));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
     EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Basic colors"), "&Basic colors");
+    EXPECT_EQ(tq("Opções"), "Opções");
+    EXPECT_STREQ(traduz("Opções"), "Opções");
 }

@@ -1,0 +1,156 @@
+// Turns the Qt Linguist files of one language into the C++ table the game reads its texts
+// from: geratraducoes SAIDA.cpp ARQUIVO.ts...
+// Only finished translations go in (an unfinished one leaves the Portuguese text). One source
+// text translated two ways (in two contexts, with the same disambiguation) stops the build:
+// the game looks texts up by their words alone.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string desfazentidades(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '&') {
+            r += s[i];
+            continue;
+        }
+        const size_t fim = s.find(';', i);
+        if (fim == std::string::npos) {
+            r += s[i];
+            continue;
+        }
+        const std::string nome = s.substr(i + 1, fim - i - 1);
+        unsigned long codigo = 0;
+        if (nome == "amp") r += '&';
+        else if (nome == "lt") r += '<';
+        else if (nome == "gt") r += '>';
+        else if (nome == "quot") r += '"';
+        else if (nome == "apos") r += '\'';
+        else if (!nome.empty() && nome[0] == '#') {
+            codigo = nome.size() > 1 && (nome[1] == 'x' || nome[1] == 'X') ? std::stoul(nome.substr(2), nullptr, 16)
+                                                                           : std::stoul(nome.substr(1), nullptr, 10);
+            // UTF-8 of the code point.
+            if (codigo < 0x80) r += static_cast<char>(codigo);
+            else if (codigo < 0x800) {
+                r += static_cast<char>(0xC0 | (codigo >> 6));
+                r += static_cast<char>(0x80 | (codigo & 0x3F));
+            } else if (codigo < 0x10000) {
+                r += static_cast<char>(0xE0 | (codigo >> 12));
+                r += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+                r += static_cast<char>(0x80 | (codigo & 0x3F));
+            } else {
+                r += static_cast<char>(0xF0 | (codigo >> 18));
+                r += static_cast<char>(0x80 | ((codigo >> 12) & 0x3F));
+                r += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+                r += static_cast<char>(0x80 | (codigo & 0x3F));
+            }
+        } else {
+            r += s.substr(i, fim - i + 1);
+        }
+        i = fim;
+    }
+    return r;
+}
+
+// The text of the first <marca ...>...</marca> in `bloco`; `atributos` gets what the opening
+// tag carries. False when the element is missing; an empty element (<marca/>) is empty text.
+bool elemento(const std::string& bloco, const std::string& marca, std::string& texto, std::string* atributos = nullptr) {
+    size_t ini = 0;
+    while (true) {
+        ini = bloco.find("<" + marca, ini);
+        if (ini == std::string::npos) return false;
+        const char depois = bloco[ini + 1 + marca.size()];
+        if (depois == '>' || depois == ' ' || depois == '/') break;
+        ini += 1;
+    }
+    const size_t fimabertura = bloco.find('>', ini);
+    if (fimabertura == std::string::npos) return false;
+    const std::string abertura = bloco.substr(ini, fimabertura - ini);
+    if (atributos) *atributos = abertura;
+    if (!abertura.empty() && abertura.back() == '/') {
+        texto.clear();
+        return true;
+    }
+    const size_t fim = bloco.find("</" + marca + ">", fimabertura);
+    if (fim == std::string::npos) return false;
+    texto = desfazentidades(bloco.substr(fimabertura + 1, fim - fimabertura - 1));
+    return true;
+}
+
+std::string literal(const std::string& s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            r += '\\';
+            r += static_cast<char>(c);
+        } else if (c == '\n') r += "\\n";
+        else if (c < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\%03o", c);
+            r += b;
+        } else r += static_cast<char>(c);
+    }
+    return r + "\"";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "uso: geratraducoes SAIDA.cpp ARQUIVO.ts...\n";
+        return 2;
+    }
+    std::map<std::pair<std::string, std::string>, std::string> tabela;
+    int erros = 0;
+    for (int a = 2; a < argc; ++a) {
+        std::ifstream f(argv[a], std::ios::binary);
+        if (!f) {
+            std::cerr << argv[a] << ": não abre\n";
+            return 1;
+        }
+        std::stringstream ss;
+        ss << f.rdbuf();
+        const std::string ts = ss.str();
+        for (size_t ini = ts.find("<message"); ini != std::string::npos; ini = ts.find("<message", ini + 1)) {
+            const size_t fim = ts.find("</message>", ini);
+            if (fim == std::string::npos) break;
+            const std::string bloco = ts.substr(ini, fim - ini);
+            std::string fonte, comentario, traducao, atributos;
+            if (!elemento(bloco, "source", fonte) || !elemento(bloco, "translation", traducao, &atributos)) continue;
+            elemento(bloco, "comment", comentario);
+            if (atributos.find("type=") != std::string::npos || traducao.empty()) continue;
+            auto [it, nova] = tabela.emplace(std::make_pair(fonte, comentario), traducao);
+            if (!nova && it->second != traducao) {
+                std::cerr << argv[a] << ": \"" << fonte << "\" traduzido de dois modos: \"" << it->second << "\" e \""
+                          << traducao << "\"\n";
+                ++erros;
+            }
+        }
+    }
+    if (erros) return 1;
+    std::ostringstream out;
+    out << "// Made by geratraducoes from the Qt Linguist files: do not edit.\n"
+           "#include \"utils/traducaotabela.h\"\n\nnamespace quintaro {\n\nconst ParTraducao TRADUCOES_INGLES[] = {\n";
+    for (const auto& [chave, traducao] : tabela)
+        out << "    {" << literal(chave.first) << ", " << literal(chave.second) << ", " << literal(traducao) << "},\n";
+    if (tabela.empty()) out << "    {\"\", \"\", \"\"},\n";
+    out << "};\nconst std::size_t NTRADUCOES_INGLES = " << tabela.size() << ";\n\n} // namespace quintaro\n";
+    // Rewritten only when it changes, so that a touched .ts with the same texts rebuilds nothing.
+    const std::string novo = out.str();
+    {
+        std::ifstream antigo(argv[1], std::ios::binary);
+        std::stringstream a;
+        a << antigo.rdbuf();
+        if (antigo && a.str() == novo) return 0;
+    }
+    std::ofstream saida(argv[1], std::ios::binary);
+    saida << novo;
+    return saida ? 0 : 1;
+}
