@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "cli/escrita.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
+#include "utils/traducao.h"
 
 namespace quintaro::cli {
 
@@ -85,27 +87,26 @@ void Balanco::inicio(const Jogo& jogo) {
         ++idades[b];
     }
     r.veteranos = total ? 100.0 * veteranos / total : 0;
-    std::printf("== Balanço: início da temporada %d (%d)\n   força da 1ª divisão (média/p90/no 100):", r.temporada,
-                2009 + r.temporada);
+    escreve(preenche(traduz("== Balanço: início da temporada %1 (%2)\n   força da 1ª divisão (média/p90/no 100):"),
+                     {numero(r.temporada), numero(2009 + r.temporada)}));
     for (const liga_& l : jogo.ligas) {
         const std::vector<double>& v = primeira[l.pais];
         Forca f{media(v), percentil(v, 0.9), static_cast<int>(std::count(v.begin(), v.end(), 100.0))};
         r.forca[l.pais] = f;
         std::printf(" %s %.1f/%.0f/%d", pais(l.pais).c_str(), f.media, f.p90, f.cem);
     }
-    std::printf("\n   força por divisão e nível do clube (média):");
+    escreve(traduz("\n   força por divisão e nível do clube (média):"));
     for (int d = 1; d <= 4; ++d) {
-        std::printf(" %dª", d);
+        escreve(preenche(traduz(" %1ª", "divisão"), {numero(d)}));
         for (int k = 0; k < 6; ++k)
             if (!pordivnivel[d][k].empty()) std::printf(" [%s] %.0f", FAIXAS[k], media(pordivnivel[d][k]));
         std::printf(";");
     }
-    std::printf("\n   idades nas ligas: até 20 %.0f%%, 21-24 %.0f%%, 25-28 %.0f%%, 29-32 %.0f%%, 33-35 %.0f%%, 36-38 %.0f%%, "
-                "39-41 %.0f%%, 42+ %.0f%%; 33 ou mais %.1f%%; o mais velho %d\n",
-                100.0 * idades[0] / std::max(total, 1), 100.0 * idades[1] / std::max(total, 1),
-                100.0 * idades[2] / std::max(total, 1), 100.0 * idades[3] / std::max(total, 1),
-                100.0 * idades[4] / std::max(total, 1), 100.0 * idades[5] / std::max(total, 1),
-                100.0 * idades[6] / std::max(total, 1), 100.0 * idades[7] / std::max(total, 1), r.veteranos, maisvelho);
+    auto parte = [&](int b) { return formata("%.0f", 100.0 * idades[b] / std::max(total, 1)); };
+    escreve(preenche(traduz("\n   idades nas ligas: até 20 %1%, 21-24 %2%, 25-28 %3%, 29-32 %4%, 33-35 %5%, 36-38 %6%, "
+                            "39-41 %7%, 42+ %8%; "),
+                     {parte(0), parte(1), parte(2), parte(3), parte(4), parte(5), parte(6), parte(7)}));
+    escreve(preenche(traduz("33 ou mais %1%; o mais velho %2\n"), {formata("%.1f", r.veteranos), numero(maisvelho)}));
     retratos_.push_back(r);
     clubes_.assign(jogo.jogadores.size(), -1);
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) clubes_[i] = jogo.jogadores[i].time;
@@ -124,8 +125,8 @@ void Balanco::fim(const Jogo& jogo, int temporada) {
     for (size_t i = 1; i < jogadores_ && i < jogo.jogadores.size(); ++i)
         r.aposentados += clubes_[i] >= 0 && jogo.jogadores[i].time < 0;
     r.jovens = static_cast<int>(jogo.jogadores.size() - jogadores_);
-    std::printf("== Balanço: fim da temporada %d (%d)\n   aposentadorias %d, jovens promovidos %d\n   campeões:", temporada,
-                2009 + temporada, r.aposentados, r.jovens);
+    escreve(preenche(traduz("== Balanço: fim da temporada %1 (%2)\n   aposentadorias %3, jovens promovidos %4\n   campeões:"),
+                     {numero(temporada), numero(2009 + temporada), numero(r.aposentados), numero(r.jovens)}));
     for (const liga_& l : jogo.ligas) {
         const int c = campeaoliga(jogo, l.pais, temporada);
         if (c >= 0) std::printf(" %s %s;", pais(l.pais).c_str(), jogo.times[static_cast<size_t>(c)].nome.utf8().c_str());
@@ -133,12 +134,12 @@ void Balanco::fim(const Jogo& jogo, int temporada) {
     bool estaduais = false;
     for (const campeao_& c : jogo.campeoes)
         if (c.temporada == temporada && c.tipo == 3 && c.lugar == 1) {
-            if (!estaduais) std::printf("\n   estaduais:");
+            if (!estaduais) escreve(traduz("\n   estaduais:"));
             estaduais = true;
             std::printf(" %s %s;", std::string(siglaestado(c.estado)).c_str(),
                         jogo.times[static_cast<size_t>(c.time)].nome.utf8().c_str());
         }
-    std::printf("\n   receita (ingressos + prêmios + patrocínio) / salários, mediana por divisão:");
+    escreve(traduz("\n   receita (ingressos + prêmios + patrocínio) / salários, mediana por divisão:"));
     const int ligas = std::min<int>(jogo.estado.numtimesligas, static_cast<int>(contas_.size()));
     for (const liga_& l : jogo.ligas) {
         std::printf(" %s", pais(l.pais).c_str());
@@ -156,8 +157,10 @@ void Balanco::fim(const Jogo& jogo, int temporada) {
             if (razao.empty()) continue;
             const double m = percentil(razao, 0.5);
             if (d == 1) r.cobertura[l.pais] = m;
-            std::printf(" %dª %.2f", d, m);
-            if (d == 1) std::printf(" (salários %.1f M, ingressos %.1f M)", percentil(folha, 0.5), percentil(ingressos, 0.5));
+            escreve(preenche(traduz(" %1ª", "divisão"), {numero(d)}) + formata(" %.2f", m));
+            if (d == 1)
+                escreve(preenche(traduz(" (salários %1 M, ingressos %2 M)"),
+                                 {formata("%.1f", percentil(folha, 0.5)), formata("%.1f", percentil(ingressos, 0.5))}));
         }
         std::printf(";");
     }
@@ -167,9 +170,9 @@ void Balanco::fim(const Jogo& jogo, int temporada) {
 void Balanco::resumo(const Jogo& jogo) const {
     if (retratos_.size() < 2) return;
     const Retrato& primeiro = retratos_.front();
-    std::printf("== Balanço da série (%zu temporadas)\n   força da 1ª divisão, desvio em relação à temporada %d "
-                "(média / p90):\n",
-                retratos_.size() - 1, primeiro.temporada);
+    escreve(preenche(traduz("== Balanço da série (%1 temporadas)\n   força da 1ª divisão, desvio em relação à temporada %2 "
+                            "(média / p90):\n"),
+                     {numero(retratos_.size() - 1), numero(primeiro.temporada)}));
     for (const liga_& l : jogo.ligas) {
         const Forca& a = primeiro.forca.at(l.pais);
         std::printf("   %s", coluna(pais(l.pais), 12).c_str());
@@ -179,22 +182,24 @@ void Balanco::resumo(const Jogo& jogo) const {
             const Forca& b = r.forca.at(l.pais);
             const double dm = 100.0 * (b.media - a.media) / a.media, dp = 100.0 * (b.p90 - a.p90) / a.p90;
             pior = std::max({pior, std::fabs(dm), std::fabs(dp)});
-            std::printf("  t%d %+.0f%%/%+.0f%%", r.temporada, dm, dp);
+            // "t" + the season's number.
+            escreve(preenche(traduz("  t%1 %2%/%3%"), {numero(r.temporada), formata("%+.0f", dm), formata("%+.0f", dp)}));
         }
-        std::printf("  pior %.0f%%\n", pior);
+        escreve(preenche(traduz("  pior %1%\n"), {formata("%.0f", pior)}));
     }
-    std::printf("   33 anos ou mais:");
+    escreve(traduz("   33 anos ou mais:"));
     for (const Retrato& r : retratos_)
-        if (r.temporada == primeiro.temporada || r.temporada % 10 == 0) std::printf(" t%d %.1f%%", r.temporada, r.veteranos);
+        if (r.temporada == primeiro.temporada || r.temporada % 10 == 0)
+            escreve(preenche(traduz(" t%1 %2%"), {numero(r.temporada), formata("%.1f", r.veteranos)}));
     int menor = -1, maior = 0;
     for (size_t k = 1; k + 1 < retratos_.size(); ++k) {
         const int a = retratos_[k].aposentados;
         menor = menor < 0 ? a : std::min(menor, a);
         maior = std::max(maior, a);
     }
-    std::printf("\n   aposentadorias por temporada (da 2ª à última): de %d a %d, razão %.2f\n", menor, maior,
-                menor > 0 ? static_cast<double>(maior) / menor : 0.0);
-    std::printf("   campeões diferentes por liga:");
+    escreve(preenche(traduz("\n   aposentadorias por temporada (da 2ª à última): de %1 a %2, razão %3\n"),
+                     {numero(menor), numero(maior), formata("%.2f", menor > 0 ? static_cast<double>(maior) / menor : 0.0)}));
+    escreve(traduz("   campeões diferentes por liga:"));
     for (const liga_& l : jogo.ligas) {
         std::set<int> campeoes;
         for (const Retrato& r : retratos_) {
@@ -203,7 +208,7 @@ void Balanco::resumo(const Jogo& jogo) const {
         }
         std::printf(" %s %zu;", pais(l.pais).c_str(), campeoes.size());
     }
-    std::printf("\n   estaduais, títulos do maior campeão / disputados:");
+    escreve(traduz("\n   estaduais, títulos do maior campeão / disputados:"));
     double pior = 0;
     for (int s = 0; s < 27; ++s) {
         std::map<int, int> titulos;
@@ -216,14 +221,14 @@ void Balanco::resumo(const Jogo& jogo) const {
         pior = std::max(pior, static_cast<double>(topo) / n);
         std::printf(" %s %d/%d;", std::string(siglaestado(s)).c_str(), topo, n);
     }
-    std::printf(" maior parcela %.0f%%\n   cobertura dos salários na 1ª divisão, temporada %d:", 100 * pior,
-                primeiro.temporada);
+    escreve(preenche(traduz(" maior parcela %1%\n   cobertura dos salários na 1ª divisão, temporada %2:"),
+                     {formata("%.0f", 100 * pior), numero(primeiro.temporada)}));
     std::vector<double> todas;
     for (const auto& [p, c] : primeiro.cobertura) {
         std::printf(" %s %.2f;", pais(p).c_str(), c);
         todas.push_back(c);
     }
-    std::printf(" mediana das ligas %.2f\n", percentil(todas, 0.5));
+    escreve(preenche(traduz(" mediana das ligas %1\n"), {formata("%.2f", percentil(todas, 0.5))}));
 }
 
 } // namespace quintaro::cli

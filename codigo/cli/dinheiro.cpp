@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/escrita.h"
 #include "dados/elenco.h"
 #include "gestao/financas.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro::cli {
 
@@ -63,13 +65,18 @@ void ContasHumanos::imprime(const Jogo& jogo) {
             }
         }
         const double n = elenco > 0 ? elenco : 1, ndiv = nodiv > 0 ? nodiv : 1;
-        std::printf("   %s: caixa $%s; ingressos %d, patrocínio %d, prêmios %d, vendas %d, empréstimo %d, salários %d, "
-                    "compras %d, estádio %d, juros %d, multas %d, saldo %lld; folha %d; contratos renovados %d, "
-                    "expirados %d; elenco %d, com contrato %d; idade %.1f (divisão %.1f), força %.1f (divisão %.1f)\n",
-                    jogo.times[static_cast<size_t>(c)].nome.utf8().c_str(), textodinheiro(caixa).c_str(), f.ingressos,
-                    f.patrocinio, f.premios, f.vendas, f.emprestimo, f.salarios, f.compras, f.estadio, f.juros, f.multas,
-                    static_cast<long long>(balanco(f).saldo), f.folhasemanal, renovados_[c], terminados_[c], visto.jogadores, visto.comcontrato, idade / n, idadediv / ndiv,
-                    forca / n, forcadiv / ndiv);
+        // One line in four pieces: a template takes at most nine values.
+        escreve(preenche(traduz("   %1: caixa $%2; "), {jogo.times[static_cast<size_t>(c)].nome.utf8(), textodinheiro(caixa)}));
+        escreve(preenche(traduz("ingressos %1, patrocínio %2, prêmios %3, vendas %4, empréstimo %5, salários %6, "
+                                "compras %7, estádio %8, juros %9, "),
+                         {numero(f.ingressos), numero(f.patrocinio), numero(f.premios), numero(f.vendas),
+                          numero(f.emprestimo), numero(f.salarios), numero(f.compras), numero(f.estadio), numero(f.juros)}));
+        escreve(preenche(traduz("multas %1, saldo %2; folha %3; contratos renovados %4, expirados %5; "),
+                         {numero(f.multas), numero(static_cast<long long>(balanco(f).saldo)), numero(f.folhasemanal),
+                          numero(renovados_[c]), numero(terminados_[c])}));
+        escreve(preenche(traduz("elenco %1, com contrato %2; idade %3 (divisão %4), força %5 (divisão %6)\n"),
+                         {numero(visto.jogadores), numero(visto.comcontrato), formata("%.1f", idade / n),
+                          formata("%.1f", idadediv / ndiv), formata("%.1f", forca / n), formata("%.1f", forcadiv / ndiv)}));
     }
     // A club a human coach left during the season is not reported again next season.
     contas_.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/dias.h"
+#include "cli/escrita.h"
 #include "cli/novojogo.h"
 #include "cli/partida.h"
 #include "cli/pastas.h"
@@ -59,7 +60,7 @@ std::vector<std::string> lista(const std::string& texto) {
 }
 
 void uso() {
-    std::fprintf(stderr,
+    cli::escreveerro(quintaro::traduz(
                  "Uso: quintaro-sim [--pasta PASTA] [--semente N] --catalogo\n"
                  "     quintaro-sim [--pasta PASTA] [--semente N] --carregar ARQUIVO [--jogar | --dias N | --temporadas N]\n"
                  "                  [--soma] [--perfil] [--balanco] [--salvar ARQUIVO]\n"
@@ -96,7 +97,7 @@ void uso() {
                  "  ARQUIVO sem pasta é um jogo de PASTA/sav (sem --pasta, da sav/ da sua pasta de dados);\n"
                  "  com pasta, é o próprio caminho do arquivo.\n"
                  "  \".s10\" é acrescentado se o nome não terminar nele; nomes vazios, só de pontos\n"
-                 "  ou longos demais são recusados.\n");
+                 "  ou longos demais são recusados.\n"));
 }
 
 // A bare name is a save of the game folder, as the game's own screens name them;
@@ -135,10 +136,12 @@ public:
 
 void resumo(const Jogo& jogo) {
     const estadojogo_& e = jogo.estado;
-    std::printf("Jogo %s: temporada %d, dia %d, %d clubes, %zu seleções, %zu jogadores, %zu técnicos\n",
-                e.nomearquivo.utf8().c_str(), e.temporada + 2009, e.diaatual, jogo.inicioselecoes(),
-                jogo.selecoes.size(), jogo.jogadores.empty() ? size_t{0} : jogo.jogadores.size() - 1,
-                jogo.tecnicos.size());
+    cli::escreve(preenche(quintaro::traduz("Jogo %1: temporada %2, dia %3, %4 clubes, %5 seleções, %6 jogadores, "
+                                           "%7 técnicos\n"),
+                          {e.nomearquivo.utf8(), cli::numero(e.temporada + 2009), cli::numero(e.diaatual),
+                           cli::numero(jogo.inicioselecoes()), cli::numero(jogo.selecoes.size()),
+                           cli::numero(jogo.jogadores.empty() ? size_t{0} : jogo.jogadores.size() - 1),
+                           cli::numero(jogo.tecnicos.size())}));
 }
 
 // Loads the game to continue, runs what was asked (the season play goes here),
@@ -154,12 +157,12 @@ int jogar(const Opcoes& op) {
         cli::resumonovojogo(jogo);
     } else {
         if (op.carregar.empty()) {
-            std::fprintf(stderr, "Não há jogo para salvar: use --carregar ou --novo-jogo\n");
+            cli::escreveerro(quintaro::traduz("Não há jogo para salvar: use --carregar ou --novo-jogo\n"));
             return 2;
         }
         telas.arquivo = caminhosalvo(op, op.carregar, true);
         if (telas.arquivo.empty()) {
-            std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.carregar.c_str());
+            cli::escreveerro(preenche(quintaro::traduz("Nome de jogo salvo inválido: \"%1\"\n"), {op.carregar}));
             return 2;
         }
         if (carregajogode(jogo, telas.arquivo) != ResultadoCarga::ok) return 1;
@@ -169,25 +172,27 @@ int jogar(const Opcoes& op) {
     }
     if (op.temporadas) {
         const int n = cli::jogatemporadas(jogo, *op.temporadas, op.perfil, op.balanco);
-        std::printf("Temporadas jogadas: %d\n", n);
+        cli::escreve(preenche(quintaro::traduz("Temporadas jogadas: %1\n"), {cli::numero(n)}));
     } else if (op.jogar || op.dias) {
         const int n = cli::jogadias(jogo, op.dias);
-        std::printf("Dias jogados: %d\n", n);
+        cli::escreve(preenche(quintaro::traduz("Dias jogados: %1\n"), {cli::numero(n)}));
     }
-    if (op.soma) std::printf("Soma: %016llx\n", static_cast<unsigned long long>(somajogo(jogo)));
+    if (op.soma)
+        cli::escreve(preenche(quintaro::traduz("Soma: %1\n"),
+                              {cli::formata("%016llx", static_cast<unsigned long long>(somajogo(jogo)))}));
     if (op.salvar) {
         const std::filesystem::path destino = caminhosalvo(op, *op.salvar);
         telas.arquivo = destino;
         std::error_code ec;
         if (!op.pastadados.empty()) std::filesystem::create_directories(destino.parent_path(), ec);
         if (!salvajogoem(jogo, destino)) return 1;
-        std::printf("Jogo salvo em %s\n", nomeutf8(destino).c_str());
+        cli::escreve(preenche(quintaro::traduz("Jogo salvo em %1\n"), {nomeutf8(destino)}));
     }
     return 0;
 }
 
 // Pads to a width in characters, not bytes, so accented names line up.
-std::string preenche(const std::string& utf8, size_t largura) {
+std::string coluna(const std::string& utf8, size_t largura) {
     size_t n = 0;
     for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
     return n >= largura ? utf8 : utf8 + std::string(largura - n, ' ');
@@ -198,7 +203,7 @@ int catalogo(const Opcoes& op) {
     for (const std::string& aviso : avisosmundo(mundo)) std::fprintf(stderr, "%s\n", aviso.c_str());
     auto entradas = catalogaclubes(mundo);
     if (entradas.empty()) {
-        std::fprintf(stderr, "Nenhum clube encontrado em %s\n", nomeutf8(op.pasta / "teams").c_str());
+        cli::escreveerro(preenche(quintaro::traduz("Nenhum clube encontrado em %1\n"), {nomeutf8(op.pasta / "teams")}));
         return 1;
     }
     std::map<int, std::vector<const EntradaCatalogo*>> porpais;
@@ -208,19 +213,23 @@ int catalogo(const Opcoes& op) {
     for (auto& [pais, lista] : porpais) {
         std::printf("== %s (%d)\n", std::string(nomepais(pais)).c_str(), pais);
         for (const EntradaCatalogo* e : lista) {
-            std::printf("   %s nivel %3d", preenche(e->cabecalho.nome.utf8(), 25).c_str(), e->cabecalho.nivel);
-            if (pais == PAIS_BRASIL) std::printf("  estado %2d", e->cabecalho.estado);
+            cli::escreve(preenche(quintaro::traduz("   %1 nivel %2"),
+                                  {coluna(e->cabecalho.nome.utf8(), 25), cli::formata("%3d", e->cabecalho.nivel)}));
+            if (pais == PAIS_BRASIL)
+                cli::escreve(preenche(quintaro::traduz("  estado %1"), {cli::formata("%2d", e->cabecalho.estado)}));
             std::printf("\n");
         }
     }
-    std::printf("\nResumo por país (clubes jogáveis):\n");
+    cli::escreve(quintaro::traduz("\nResumo por país (clubes jogáveis):\n"));
     for (auto& [pais, lista] : porpais) {
         const bool liga = lista.size() > 21;
         ligas += liga;
-        std::printf("%s %4zu clubes%s\n", preenche(std::string(nomepais(pais)), 28).c_str(), lista.size(),
-                    liga ? "  [liga oferecida]" : "");
+        cli::escreve(preenche(quintaro::traduz("%1 %2 clubes%3\n"),
+                              {coluna(std::string(nomepais(pais)), 28), cli::formata("%4zu", lista.size()),
+                               liga ? quintaro::traduz("  [liga oferecida]") : ""}));
     }
-    std::printf("Total: %zu arquivos, %zu países, %d ligas oferecidas\n", entradas.size(), porpais.size(), ligas);
+    cli::escreve(preenche(quintaro::traduz("Total: %1 arquivos, %2 países, %3 ligas oferecidas\n"),
+                          {cli::numero(entradas.size()), cli::numero(porpais.size()), cli::numero(ligas)}));
     return 0;
 }
 
@@ -233,7 +242,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto valor = [&]() -> std::string {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "Falta o valor de %s\n", a.c_str());
+                cli::escreveerro(preenche(quintaro::traduz("Falta o valor de %1\n"), {a}));
                 std::exit(2);
             }
             return argv[++i];
@@ -278,7 +287,7 @@ int main(int argc, char** argv) {
         }
         else if (a == "--ajuda" || a == "-h" || a == "--help") { uso(); return 0; }
         else {
-            std::fprintf(stderr, "Opção desconhecida: %s\n", a.c_str());
+            cli::escreveerro(preenche(quintaro::traduz("Opção desconhecida: %1\n"), {a}));
             uso();
             return 2;
         }
@@ -289,7 +298,7 @@ int main(int argc, char** argv) {
     }
     if (op.catalogo) return catalogo(op);
     if (op.salvar && caminhosalvo(op, *op.salvar).empty()) {
-        std::fprintf(stderr, "Nome de jogo salvo inválido: \"%s\"\n", op.salvar->c_str());
+        cli::escreveerro(preenche(quintaro::traduz("Nome de jogo salvo inválido: \"%1\"\n"), {*op.salvar}));
         return 2;
     }
     if (op.novojogo || !op.carregar.empty() || op.salvar) return jogar(op);

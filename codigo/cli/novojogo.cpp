@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/escrita.h"
 #include "competicoes/calendario.h"
 #include "dados/arquivosclube.h"
 #include "dados/pastasmundo.h"
@@ -10,6 +11,7 @@
 #include "gestao/escolhas.h"
 #include "utils/data.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace quintaro::cli {
 
@@ -49,7 +51,7 @@ int clubedonome(const Jogo& jogo, const PreparacaoJogo& prep, const std::string&
 }
 
 // Pads to a width in characters, not bytes, so accented names line up.
-std::string preenche(const std::string& utf8, size_t largura) {
+std::string coluna(const std::string& utf8, size_t largura) {
     size_t n = 0;
     for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
     return n >= largura ? utf8 : utf8 + std::string(largura - n, ' ');
@@ -66,18 +68,18 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
     for (const std::string& aviso : avisosmundo(pastasmundo(jogo))) std::fprintf(stderr, "%s\n", aviso.c_str());
     prep.catalogo = catalogaclubes(pastasmundo(jogo));
     if (prep.catalogo.empty()) {
-        std::fprintf(stderr, "Nenhum clube encontrado em %s\n", (jogo.pasta / "teams").string().c_str());
+        escreveerro(preenche(traduz("Nenhum clube encontrado em %1\n"), {(jogo.pasta / "teams").string()}));
         return false;
     }
     if (op.formato != 10 && op.formato != 20) {
-        std::fprintf(stderr, "Formato deve ser 20 ou 10\n");
+        escreveerro(traduz("Formato deve ser 20 ou 10\n"));
         return false;
     }
     std::vector<int> paises;
     for (const std::string& nome : op.ligas) {
         const int p = paisdonome(nome);
         if (p < 0) {
-            std::fprintf(stderr, "País desconhecido: %s\n", nome.c_str());
+            escreveerro(preenche(traduz("País desconhecido: %1\n"), {nome}));
             return false;
         }
         paises.push_back(p);
@@ -85,7 +87,7 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
     const int formato = op.formato == 20 ? FORMATO_20 : FORMATO_10;
     const int humanos = op.humanos;
     if (humanos < 1 || humanos > MAX_HUMANOS) {
-        std::fprintf(stderr, "Número de treinadores humanos deve ser de 1 a 6\n");
+        escreveerro(traduz("Número de treinadores humanos deve ser de 1 a 6\n"));
         return false;
     }
     if (op.personalizado) {
@@ -95,8 +97,8 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
         p.formato = formato;
         p.copa = op.copa;
         if (!montapersonalizado(jogo, prep, p)) {
-            std::fprintf(stderr, "O campeonato personalizado precisa de pelo menos %d clubes (%d selecionados)\n",
-                         MINIMO_PERSONALIZADO, timesselecionados(prep.catalogo, paises));
+            escreveerro(preenche(traduz("O campeonato personalizado precisa de pelo menos %1 clubes (%2 selecionados)\n"),
+                                 {numero(MINIMO_PERSONALIZADO), numero(timesselecionados(prep.catalogo, paises))}));
             return false;
         }
     } else {
@@ -108,7 +110,7 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
                 if (p == o.pais && std::find(c.ligas.begin(), c.ligas.end(), p) == c.ligas.end()) c.ligas.push_back(p);
         for (int p : paises)
             if (std::find(c.ligas.begin(), c.ligas.end(), p) == c.ligas.end())
-                std::fprintf(stderr, "%s não tem clubes para uma liga; ignorado\n", std::string(nomepais(p)).c_str());
+                escreveerro(preenche(traduz("%1 não tem clubes para uma liga; ignorado\n"), {nomepais(p)}));
         c.pais = paisdojogo(ofertas);
         c.numhumanos = humanos;
         c.formato = formato;
@@ -128,7 +130,7 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
         if (k < static_cast<int>(op.times.size())) {
             clube = clubedonome(jogo, prep, op.times[static_cast<size_t>(k)]);
             if (clube < 0) {
-                std::fprintf(stderr, "Time não encontrado nas ligas: %s\n", op.times[static_cast<size_t>(k)].c_str());
+                escreveerro(preenche(traduz("Time não encontrado nas ligas: %1\n"), {op.times[static_cast<size_t>(k)]}));
                 return false;
             }
         } else {
@@ -145,45 +147,50 @@ bool montanovojogo(Jogo& jogo, const OpcoesNovoJogo& op) {
         }
     }
     const PrimeiraTela tela = inicializajogo(jogo, prep);
-    std::printf("Primeira tela: %s\n", tela == PrimeiraTela::clube ? "clube" : "rodada");
+    escreve(preenche(traduz("Primeira tela: %1\n"),
+                     {tela == PrimeiraTela::clube ? traduz("clube", "primeira tela") : traduz("rodada", "primeira tela")}));
     return true;
 }
 
 void resumonovojogo(const Jogo& jogo) {
     const estadojogo_& e = jogo.estado;
-    std::printf("Novo jogo %d, divisões de %d clubes, país %s, copa \"%s\"\n", ano(jogo), timespordivisao(jogo),
-                std::string(nomepais(e.pais)).c_str(), e.nomecopa.utf8().c_str());
-    std::printf("Competições: copa %s, estaduais %s, continentais %s/%s, Copa do Mundo %s, Copa América %s, Eurocopa %s\n",
-                e.jogacopanacional ? "sim" : "não", e.jogaestaduais ? "sim" : "não", e.jogacontinental1 ? "sim" : "não",
-                e.jogacontinental2 ? "sim" : "não", e.jogacopamundo ? "sim" : "não", e.jogacopaamerica ? "sim" : "não",
-                e.jogaeurocopa ? "sim" : "não");
+    escreve(preenche(traduz("Novo jogo %1, divisões de %2 clubes, país %3, copa \"%4\"\n"),
+                     {numero(ano(jogo)), numero(timespordivisao(jogo)), nomepais(e.pais), e.nomecopa.utf8()}));
+    auto simnao = [](bool joga) { return joga ? traduz("sim") : traduz("não"); };
+    escreve(preenche(traduz("Competições: copa %1, estaduais %2, continentais %3/%4, Copa do Mundo %5, Copa América %6, "
+                            "Eurocopa %7\n"),
+                     {simnao(e.jogacopanacional), simnao(e.jogaestaduais), simnao(e.jogacontinental1),
+                      simnao(e.jogacontinental2), simnao(e.jogacopamundo), simnao(e.jogacopaamerica),
+                      simnao(e.jogaeurocopa)}));
     for (const liga_& l : jogo.ligas) {
-        std::printf("Liga %s: %d clubes, %d divisões%s\n", std::string(nomepais(l.pais)).c_str(), l.numtimes,
-                    l.numdivisoes, l.pais == PAIS_BRASIL && e.regional ? " (+ divisão regional)" : "");
+        escreve(preenche(traduz("Liga %1: %2 clubes, %3 divisões%4\n"),
+                         {nomepais(l.pais), numero(l.numtimes), numero(l.numdivisoes),
+                          l.pais == PAIS_BRASIL && e.regional ? traduz(" (+ divisão regional)") : ""}));
         int nadivisao = 0;
         for (int d = 0; d < l.numdivisoes; ++d) {
             int n = 0;
             for (int s = 0; s < 20; ++s) n += l.divisoes[d][s] >= 0;
             nadivisao += n;
-            std::printf("  %dª divisão: %d clubes\n", d + 1, n);
+            escreve(preenche(traduz("  %1ª divisão: %2 clubes\n"), {numero(d + 1), numero(n)}));
         }
-        std::printf("  fora das divisões: %d clubes\n", l.numtimes - nadivisao);
+        escreve(preenche(traduz("  fora das divisões: %1 clubes\n"), {numero(l.numtimes - nadivisao)}));
     }
-    std::printf("Clubes estrangeiros: %d; seleções: %zu; jogadores: %zu; técnicos: %zu; partidas: %zu\n",
-                e.numtimesoutros, jogo.selecoes.size(), jogo.jogadores.size() - 1, jogo.tecnicos.size(),
-                jogo.partidas.size());
-    std::printf("Dia %d (%s), competição atual %d\n", e.diaatual, textodata(jogo.dataatual).c_str(), e.competicaoatual);
+    escreve(preenche(traduz("Clubes estrangeiros: %1; seleções: %2; jogadores: %3; técnicos: %4; partidas: %5\n"),
+                     {numero(e.numtimesoutros), numero(jogo.selecoes.size()), numero(jogo.jogadores.size() - 1),
+                      numero(jogo.tecnicos.size()), numero(jogo.partidas.size())}));
+    escreve(preenche(traduz("Dia %1 (%2), competição atual %3\n"),
+                     {numero(e.diaatual), textodata(jogo.dataatual), numero(e.competicaoatual)}));
     for (int k = 0; k < e.numhumanos; ++k) {
         const int c = e.timeshumanos[k];
         if (!jogo.clubereal(c)) continue;
         const time_& t = jogo.times[static_cast<size_t>(c)];
         const int tec = e.tecnicoshumanos[k];
-        std::printf("Treinador %d: %s, %s (%s)\n", k + 1,
-                    tec >= 0 ? jogo.tecnicos[static_cast<size_t>(tec)].nome.utf8().c_str() : "?", t.nome.utf8().c_str(),
-                    nomeliga(t.pais, t.divisao).c_str());
+        escreve(preenche(traduz("Treinador %1: %2, %3 (%4)\n"),
+                         {numero(k + 1), tec >= 0 ? jogo.tecnicos[static_cast<size_t>(tec)].nome.utf8() : "?", t.nome.utf8(),
+                          nomeliga(t.pais, t.divisao)}));
         for (int p : proximosjogos(jogo, c, 5)) {
             const partida_& m = jogo.partidas[static_cast<size_t>(p)];
-            std::printf("  %s  %s %s x %s\n", textodata(m.data).c_str(), preenche(competicaodapartida(jogo, p), 28).c_str(),
+            std::printf("  %s  %s %s x %s\n", textodata(m.data).c_str(), coluna(competicaodapartida(jogo, p), 28).c_str(),
                         nomeclube(jogo, m.mandante).c_str(), nomeclube(jogo, m.visitante).c_str());
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/escrita.h"
 #include "dados/arquivosclube.h"
 #include "dados/elenco.h"
 #include "dados/novojogo.h"
@@ -9,6 +10,7 @@
 #include "partida/motor.h"
 #include "utils/arquivo.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro::cli {
 
@@ -52,17 +54,19 @@ std::string nomejogador(const Jogo& jogo, int j) {
 std::string descricao(const Jogo& jogo, const evento_& e) {
     const std::string nome = nomejogador(jogo, e.jogador);
     switch (e.tipo) {
-        case EV_GOL: return "Gol: " + nome;
-        case EV_GOLCONTRA: return "Gol: " + nome + " (contra)";
-        case EV_GOLFALTA: return "Gol: " + nome + " (de falta)";
-        case EV_PENALTI: return "Gol: " + nome + " (de penalti)";
-        case EV_PENALTIPERDIDO: return nome + " (perdeu penalti)";
+        case EV_GOL: return preenche(traduz("Gol: %1"), {nome});
+        case EV_GOLCONTRA: return preenche(traduz("Gol: %1 (contra)"), {nome});
+        case EV_GOLFALTA: return preenche(traduz("Gol: %1 (de falta)"), {nome});
+        case EV_PENALTI: return preenche(traduz("Gol: %1 (de penalti)"), {nome});
+        case EV_PENALTIPERDIDO: return preenche(traduz("%1 (perdeu penalti)"), {nome});
         case EV_CARTAO:
-            return (e.valor == 1 ? "Cartão amarelo: " : e.valor == 3 ? "Segundo amarelo, expulso: " : "Cartão vermelho: ") +
-                   nome;
-        case EV_CONTUSAO: return "Contusão: " + nome;
+            return preenche(e.valor == 1   ? traduz("Cartão amarelo: %1")
+                            : e.valor == 3 ? traduz("Segundo amarelo, expulso: %1")
+                                           : traduz("Cartão vermelho: %1"),
+                            {nome});
+        case EV_CONTUSAO: return preenche(traduz("Contusão: %1"), {nome});
         case EV_SUBSTITUICAO:
-        case EV_SUBSTITUICAOCONTUSAO: return "Substituição: (" + nome + ") " + nomejogador(jogo, e.valor);
+        case EV_SUBSTITUICAOCONTUSAO: return preenche(traduz("Substituição: (%1) %2"), {nome, nomejogador(jogo, e.valor)});
         default: return nome;
     }
 }
@@ -85,7 +89,7 @@ int partida(const PastasMundo& mundo, std::optional<uint64_t> semente, const std
     const int b = carregaclube(jogo, catalogo, visitante);
     for (auto [clube, nome] : {std::pair{a, &mandante}, std::pair{b, &visitante}})
         if (clube < 0) {
-            std::fprintf(stderr, "Clube não encontrado em %s: %s\n", nomeutf8(mundo.instalada / "teams").c_str(), nome->c_str());
+            escreveerro(preenche(traduz("Clube não encontrado em %1: %2\n"), {nomeutf8(mundo.instalada / "teams"), *nome}));
             return 1;
         }
 
@@ -101,29 +105,31 @@ int partida(const PastasMundo& mundo, std::optional<uint64_t> semente, const std
     std::printf("%s x %s\n", na.c_str(), nb.c_str());
     for (const evento_& e : jogo.rodada.eventos) {
         const std::string& clube = e.time == a ? na : nb;
-        std::printf("%3d' %s  %-25s %s\n", minuto(e.passo), e.passo < 93 ? "1º" : "2º", clube.c_str(),
+        const char* tempo = e.passo < 93 ? traduz("1º", "tempo") : traduz("2º", "tempo");
+        std::printf("%3d' %s  %-25s %s\n", minuto(e.passo), tempo, clube.c_str(),
                     descricao(jogo, e).c_str());
     }
-    std::printf("Fim de Jogo (passo %d): %s %d x %d %s\n\n", p.passo, na.c_str(), p.gols[1], p.gols[2], nb.c_str());
+    escreve(preenche(traduz("Fim de Jogo (passo %1): %2 %3 x %4 %5\n\n"),
+                     {numero(p.passo), na, numero(p.gols[1]), numero(p.gols[2]), nb}));
     std::printf("%-20s %12s %12s\n", "", na.substr(0, 12).c_str(), nb.substr(0, 12).c_str());
     const struct {
         const char* nome;
         par_ valor;
-    } linhas[] = {{"Gols", p.gols},
-                  {"Posse (passos)", p.posse},
-                  {"Finalizações", p.finalizacoes},
-                  {"Roubadas bola", p.roubadas},
-                  {"Passes certos", p.passes},
-                  {"Passes errados", p.passeserrados},
-                  {"Faltas cometidas", p.faltas},
-                  {"Pênaltis", p.penaltis},
-                  {"Amarelos", p.amarelos},
-                  {"Vermelhos", p.vermelhos},
-                  {"Contusões", p.contusoes},
-                  {"Substituições rest.", p.substituicoes}};
+    } linhas[] = {{TRADUZIVEL("Gols"), p.gols},
+                  {TRADUZIVEL("Posse (passos)"), p.posse},
+                  {TRADUZIVEL("Finalizações"), p.finalizacoes},
+                  {TRADUZIVEL("Roubadas bola"), p.roubadas},
+                  {TRADUZIVEL("Passes certos"), p.passes},
+                  {TRADUZIVEL("Passes errados"), p.passeserrados},
+                  {TRADUZIVEL("Faltas cometidas"), p.faltas},
+                  {TRADUZIVEL("Pênaltis"), p.penaltis},
+                  {TRADUZIVEL("Amarelos"), p.amarelos},
+                  {TRADUZIVEL("Vermelhos"), p.vermelhos},
+                  {TRADUZIVEL("Contusões"), p.contusoes},
+                  {TRADUZIVEL("Substituições rest."), p.substituicoes}};
     for (const auto& l : linhas) {
         // Pad by characters, not bytes: the labels carry accents.
-        std::string rotulo = l.nome;
+        std::string rotulo = traduz(l.nome);
         size_t largura = 0;
         for (unsigned char c : rotulo) largura += (c & 0xC0) != 0x80;
         rotulo.append(largura < 20 ? 20 - largura : 0, ' ');

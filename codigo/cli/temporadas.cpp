@@ -11,6 +11,7 @@
 
 #include "cli/balanco.h"
 #include "cli/dinheiro.h"
+#include "cli/escrita.h"
 #include "competicoes/calendario.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
@@ -22,6 +23,7 @@
 #include "partida/rodada.h"
 #include "utils/numeros.h"
 #include "utils/perfil.h"
+#include "utils/traducao.h"
 
 namespace quintaro::cli {
 
@@ -46,15 +48,15 @@ void imprimecampeoes(const Jogo& jogo, int temporada) {
         if (lugares[1] < 0) continue;
         const competicao_& k = jogo.competicoes[i];
         std::string titulo = nomedacompeticao(jogo, static_cast<int>(i));
-        if (k.tipo == 3 && k.chave2 > 1) titulo += " (grupo " + std::to_string(k.chave2) + ")";
-        std::printf("-- %s: campeão %s, vice %s", titulo.c_str(), nome(jogo, lugares[1]).c_str(),
-                    nome(jogo, lugares[2]).c_str());
-        if (lugares[3] >= 0) std::printf(", 3º %s, 4º %s", nome(jogo, lugares[3]).c_str(), nome(jogo, lugares[4]).c_str());
+        if (k.tipo == 3 && k.chave2 > 1) titulo += preenche(traduz(" (grupo %1)"), {numero(k.chave2)});
+        escreve(preenche(traduz("-- %1: campeão %2, vice %3"), {titulo, nome(jogo, lugares[1]), nome(jogo, lugares[2])}));
+        if (lugares[3] >= 0)
+            escreve(preenche(traduz(", 3º %1, 4º %2"), {nome(jogo, lugares[3]), nome(jogo, lugares[4])}));
         std::printf("\n");
         for (const historicoartilheiro_& a : jogo.historicoartilheiros)
             if (a.temporada == temporada && a.competicao == static_cast<int>(i))
-                std::printf("   artilheiro: %s (%s), %d gols\n", nomejogador(jogo, a.jogador).c_str(),
-                            nome(jogo, a.time).c_str(), a.gols);
+                escreve(preenche(traduz("   artilheiro: %1 (%2), %3 gols\n"),
+                                 {nomejogador(jogo, a.jogador), nome(jogo, a.time), numero(a.gols)}));
     }
 }
 
@@ -73,14 +75,14 @@ void imprimemudancas(const Jogo& jogo, const std::vector<int>& antes) {
                 }
                 if (clubes.empty()) continue;
                 std::string o;
-                if (de == 0) o = "   entram na " + std::to_string(para) + "ª divisão: ";
-                else if (para == 0) o = "   saem da " + std::to_string(de) + "ª divisão: ";
-                else if (para < de) o = "   sobem da " + std::to_string(de) + "ª para a " + std::to_string(para) + "ª: ";
-                else o = "   caem da " + std::to_string(de) + "ª para a " + std::to_string(para) + "ª: ";
+                if (de == 0) o = preenche(traduz("   entram na %1ª divisão: "), {numero(para)});
+                else if (para == 0) o = preenche(traduz("   saem da %1ª divisão: "), {numero(de)});
+                else if (para < de) o = preenche(traduz("   sobem da %1ª para a %2ª: "), {numero(de), numero(para)});
+                else o = preenche(traduz("   caem da %1ª para a %2ª: "), {numero(de), numero(para)});
                 linhas.push_back(o + clubes);
             }
         if (linhas.empty()) continue;
-        std::printf("-- Acesso e rebaixamento: %s\n", nomeliga(l.pais, 1).c_str());
+        escreve(preenche(traduz("-- Acesso e rebaixamento: %1\n"), {nomeliga(l.pais, 1)}));
         for (const std::string& s : linhas) std::printf("%s\n", s.c_str());
     }
 }
@@ -107,11 +109,12 @@ void imprimecarreira(const Jogo& jogo, const MarcaCarreira& antes) {
         const bool humano = t >= 0 && static_cast<size_t>(t) < jogo.tecnicos.size() && jogo.tecnicos[static_cast<size_t>(t)].humano;
         ++contratados[humano ? 1 : 0];
     }
-    std::printf("-- Técnicos: demitidos %d (computador %d, humanos %d), contratados %d (computador %d, humanos %d)\n",
-                jogo.ciclo.demissoes[0] - antes.demissoes[0] + jogo.ciclo.demissoes[1] - antes.demissoes[1],
-                jogo.ciclo.demissoes[0] - antes.demissoes[0], jogo.ciclo.demissoes[1] - antes.demissoes[1],
-                contratados[0] + contratados[1], contratados[0], contratados[1]);
-    std::printf("-- Mensagens aos clubes humanos: %zu\n", jogo.mensagens.size() - antes.mensagens);
+    escreve(preenche(traduz("-- Técnicos: demitidos %1 (computador %2, humanos %3), contratados %4 (computador %5, "
+                            "humanos %6)\n"),
+                     {numero(jogo.ciclo.demissoes[0] - antes.demissoes[0] + jogo.ciclo.demissoes[1] - antes.demissoes[1]),
+                      numero(jogo.ciclo.demissoes[0] - antes.demissoes[0]), numero(jogo.ciclo.demissoes[1] - antes.demissoes[1]),
+                      numero(contratados[0] + contratados[1]), numero(contratados[0]), numero(contratados[1])}));
+    escreve(preenche(traduz("-- Mensagens aos clubes humanos: %1\n"), {numero(jogo.mensagens.size() - antes.mensagens)}));
 }
 
 // Where the season's market began: history, loan records and auctions.
@@ -134,12 +137,13 @@ void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
         ++vendas;
         if (!maior || t.valor > maior->valor) maior = &t;
     }
-    std::printf("-- Mercado: %d transferências, %zu empréstimos, %d leilões\n", vendas,
-                jogo.emprestimos.size() - inicio.emprestimos, jogo.ciclo.leiloes - inicio.leiloes);
+    escreve(preenche(traduz("-- Mercado: %1 transferências, %2 empréstimos, %3 leilões\n"),
+                     {numero(vendas), numero(jogo.emprestimos.size() - inicio.emprestimos),
+                      numero(jogo.ciclo.leiloes - inicio.leiloes)}));
     if (maior)
-        std::printf("   maior transferência: %s, %s para %s, $%s\n", nomejogador(jogo, maior->jogador).c_str(),
-                    nome(jogo, maior->origem).c_str(), nome(jogo, maior->destino).c_str(),
-                    textodinheiro(maior->valor).c_str());
+        escreve(preenche(traduz("   maior transferência: %1, %2 para %3, $%4\n"),
+                         {nomejogador(jogo, maior->jogador), nome(jogo, maior->origem), nome(jogo, maior->destino),
+                          textodinheiro(maior->valor)}));
     // Sales by the seller's country, for the countries whose leagues are played.
     std::string porpais;
     for (const liga_& l : jogo.ligas) {
@@ -159,7 +163,8 @@ void imprimemercado(const Jogo& jogo, const InicioMercado& inicio) {
         maiorelenco = primeiro ? e : std::max(maiorelenco, e);
         primeiro = false;
     }
-    std::printf("   vendas por país: %s; elencos nas divisões de %d a %d jogadores\n", porpais.c_str(), menor, maiorelenco);
+    escreve(preenche(traduz("   vendas por país: %1; elencos nas divisões de %2 a %3 jogadores\n"),
+                     {porpais, numero(menor), numero(maiorelenco)}));
 }
 
 void imprimeperfil(const perfil::Medidor& m, int64_t partidas, double cpu) {
@@ -167,13 +172,14 @@ void imprimeperfil(const perfil::Medidor& m, int64_t partidas, double cpu) {
     for (double s : m.segundos) total += s;
     if (total <= 0) total = 1;
     auto parte = [&](perfil::Fase f) { return 100.0 * m.segundos[f] / total; };
-    std::fprintf(stderr, "Perfil: %lld partidas em %.2f s de CPU, %.0f partidas por segundo\n",
-                 static_cast<long long>(partidas), cpu, cpu > 0 ? static_cast<double>(partidas) / cpu : 0.0);
-    std::fprintf(stderr,
-                 "Perfil: motor %.1f%%, escalações %.1f%%, fechamento do dia %.1f%%, fim de temporada %.1f%%, "
-                 "outros %.1f%%\n",
-                 parte(perfil::motor), parte(perfil::escalacoes), parte(perfil::fechamento), parte(perfil::fimtemporada),
-                 parte(perfil::outros));
+    escreveerro(preenche(traduz("Perfil: %1 partidas em %2 s de CPU, %3 partidas por segundo\n"),
+                         {numero(partidas), formata("%.2f", cpu),
+                          formata("%.0f", cpu > 0 ? static_cast<double>(partidas) / cpu : 0.0)}));
+    escreveerro(preenche(traduz("Perfil: motor %1%, escalações %2%, fechamento do dia %3%, fim de temporada %4%, "
+                                "outros %5%\n"),
+                         {formata("%.1f", parte(perfil::motor)), formata("%.1f", parte(perfil::escalacoes)),
+                          formata("%.1f", parte(perfil::fechamento)), formata("%.1f", parte(perfil::fimtemporada)),
+                          formata("%.1f", parte(perfil::outros))}));
 }
 
 // The national teams the human coaches led in the season's tournament.
@@ -193,16 +199,16 @@ struct SelecoesHumanas {
     }
     void imprime(const Jogo& jogo, int temporada) {
         for (const Lideranca& l : vistas) {
-            std::string lugar = "eliminada";
+            std::string lugar = traduz("eliminada");
             const int competicao = achacompeticao(jogo, l.codigo, -1, -1);
             for (const colocacao_& c : jogo.colocacoes)
                 if (c.temporada == temporada && c.competicao == competicao && c.time == l.selecao)
-                    lugar = c.lugar == 1 ? "campeã" : std::to_string(c.lugar) + "º lugar";
+                    lugar = c.lugar == 1 ? std::string(traduz("campeã")) : preenche(traduz("%1º lugar"), {numero(c.lugar)});
             const std::string tecnico = l.tecnico >= 0 && static_cast<size_t>(l.tecnico) < jogo.tecnicos.size()
                                             ? jogo.tecnicos[static_cast<size_t>(l.tecnico)].nome.utf8()
                                             : "?";
-            std::printf("-- %s: %s dirigida pelo técnico humano %s (%s)\n", nometorneio(l.codigo).c_str(),
-                        nome(jogo, l.selecao).c_str(), tecnico.c_str(), lugar.c_str());
+            escreve(preenche(traduz("-- %1: %2 dirigida pelo técnico humano %3 (%4)\n"),
+                             {nometorneio(l.codigo), nome(jogo, l.selecao), tecnico, lugar}));
         }
         vistas.clear();
     }
@@ -244,11 +250,12 @@ public:
     void imprime(const Jogo& jogo) {
         for (const auto& [t, l] : linhas_) {
             if (l.clube < 0) continue;
-            std::printf("   técnico %s: %s, %dª divisão, %dº lugar, caixa $%s; empréstimos %d, obras %d, à venda %d, "
-                        "amistosos %d, escalação salva %s\n",
-                        jogo.tecnicos[static_cast<size_t>(t)].nome.utf8().c_str(), nome(jogo, l.clube).c_str(), l.divisao,
-                        l.lugar, textodinheiro(l.caixa).c_str(), l.emprestimos, l.obras, l.listados, l.amistosos,
-                        l.salva ? "sim" : "não");
+            escreve(preenche(traduz("   técnico %1: %2, %3ª divisão, %4º lugar, caixa $%5; "),
+                             {jogo.tecnicos[static_cast<size_t>(t)].nome.utf8(), nome(jogo, l.clube), numero(l.divisao),
+                              numero(l.lugar), textodinheiro(l.caixa)}));
+            escreve(preenche(traduz("empréstimos %1, obras %2, à venda %3, amistosos %4, escalação salva %5\n"),
+                             {numero(l.emprestimos), numero(l.obras), numero(l.listados), numero(l.amistosos),
+                              l.salva ? traduz("sim") : traduz("não")}));
         }
         linhas_.clear();
         listados_.clear();
@@ -278,15 +285,17 @@ std::string coluna(const std::string& nome, size_t largura) {
 void imprimerankings(const Jogo& jogo) {
     if (jogo.ligas.empty()) return;
     const int pais = jogo.ligas[0].pais;
-    std::printf("== Ranking por Colocação: %s\n", std::string(nomepais(pais)).c_str());
+    escreve(preenche(traduz("== Ranking por Colocação: %1\n"), {nomepais(pais)}));
     const std::vector<LinhaRankingClube> colocacao = rankingcolocacao(jogo, pais);
     for (size_t k = 0; k < colocacao.size() && k < 10; ++k) {
         const LinhaRankingClube& l = colocacao[k];
-        std::printf("%2zu. %s %4d pts (Nacional %d, Estadual %d, Copa %d, Libertadores %d, Sul-Americana %d, Mundial %d)\n",
-                    k + 1, coluna(nome(jogo, l.time), 25).c_str(), l.total, l.pontos[0], l.pontos[2], l.pontos[1], l.pontos[3],
-                    l.pontos[5], l.pontos[4]);
+        escreve(preenche(traduz("%1. %2 %3 pts (Nacional %4, Estadual %5, Copa %6, Libertadores %7, Sul-Americana %8, "
+                                "Mundial %9)\n"),
+                         {formata("%2zu", k + 1), coluna(nome(jogo, l.time), 25), formata("%4d", l.total),
+                          numero(l.pontos[0]), numero(l.pontos[2]), numero(l.pontos[1]), numero(l.pontos[3]),
+                          numero(l.pontos[5]), numero(l.pontos[4])}));
     }
-    std::printf("== Ranking por pontos corridos: %s  Legenda: (PG/GP/GC)\n", std::string(nomepais(pais)).c_str());
+    escreve(preenche(traduz("== Ranking por pontos corridos: %1  Legenda: (PG/GP/GC)\n"), {nomepais(pais)}));
     const std::vector<LinhaPontosCorridos> corridos = rankingpontoscorridos(jogo, pais);
     for (size_t k = 0; k < corridos.size() && k < 10; ++k) {
         const LinhaPontosCorridos& l = corridos[k];
@@ -339,7 +348,7 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
             balanco.fim(jogo, temporada);
             balanco.inicio(jogo);
         } else {
-            std::printf("== Temporada %d\n", 2009 + temporada);
+            escreve(preenche(traduz("== Temporada %1\n"), {numero(2009 + temporada)}));
             imprimecampeoes(jogo, temporada);
             selecoes.imprime(jogo, temporada);
             imprimemudancas(jogo, divisoes);
@@ -348,8 +357,8 @@ int jogatemporadas(Jogo& jogo, int n, bool comperfil, bool combalanco) {
             contas.imprime(jogo);
             carreiras.imprime(jogo);
         }
-        std::fprintf(stderr, "Temporada %d jogada em %.2f s\n", 2009 + temporada,
-                     std::chrono::duration<double>(agora - inicio).count());
+        escreveerro(preenche(traduz("Temporada %1 jogada em %2 s\n"),
+                             {numero(2009 + temporada), formata("%.2f", std::chrono::duration<double>(agora - inicio).count())}));
         ++feitas;
         if (feitas == n) {
             if (combalanco) balanco.resumo(jogo);

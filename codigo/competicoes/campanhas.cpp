@@ -7,9 +7,11 @@
 #include <tuple>
 
 #include "competicoes/calendario.h"
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "utils/data.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -31,41 +33,50 @@ std::string nomeretrospecto(const Jogo& jogo, int clube, int codigo, int divisao
     switch (codigo) {
         case 1: return nomeliga(t.pais, divisao);
         case 2: return nomecopanacional(t.pais);
-        case 3: return "Camp. " + std::string(nomeestadual(t.estado));
+        case 3: return preenche(traduz("Camp. %1", "estadual"), {nomeestadual(t.estado)});
         case 4:
         case 6: return nomecontinental(jogo, clube, codigo);
         default: return nomecompeticao(codigo, 0);
     }
 }
 
-std::string ordinal(int n) { return std::to_string(n) + "º"; }
+// "3º - 1ª divisão": a place in a league division.
+std::string textodivisao(int lugar, int divisao) {
+    return preenche(traduz("%1 - %2 divisão"), {textoordinal(lugar), textoordinal(divisao, true)});
+}
 
 // The text of a finished cup run (entry `resultado`), "Elim. na " for past seasons.
 std::string textocopa(int codigo, int resultado, bool atual) {
-    if (resultado == 1) return "Campeão";
+    if (resultado == 1) return traduz("Campeão", "colocação");
     if (codigo == 5) {
         switch (resultado) {
-            case 2: return "Vice-Campeão";
-            case 3: return "3º lugar";
-            case 4: return "4º lugar";
-            default: return "Elim. 1ª fase";
+            case 2: return traduz("Vice-Campeão");
+            case 3: return traduz("3º lugar");
+            case 4: return traduz("4º lugar");
+            default: return traduz("Elim. 1ª fase");
         }
     }
     const int final = codigo == 2 ? 5 : 7;
-    if (resultado == final) return "Vice-Campeão";
+    if (resultado == final) return traduz("Vice-Campeão");
     const int fase = codigo == 2 && resultado == 0 ? 1 : resultado;
-    return (atual ? "Elim. " : "Elim. na ") + nomefasecopa(codigo, fase);
+    return preenche(atual ? traduz("Elim. %1") : traduz("Elim. na %1"), {nomefasecopa(codigo, fase)});
 }
 
 } // namespace
 
 std::string nomefasecopa(int codigo, int fase) {
-    if (codigo == 2) {
-        static const char* NOMES[7] = {"", "1ª fase", "Oitavas", "Quartas", "Semi-final", "Final", "Campeão"};
-        return fase >= 1 && fase <= 6 ? NOMES[fase] : "";
+    // The continental cups count their stages from 3; the national cup from 1.
+    const int etapa = codigo == 2 ? fase : (fase >= 3 ? fase - 2 : 0);
+    // These names go inside "Elim. na ..." and "Joga ...", so each has its own entry.
+    switch (etapa) {
+        case 1: return traduz("1ª fase", "fase da copa");
+        case 2: return traduz("Oitavas", "fase da copa");
+        case 3: return traduz("Quartas", "fase da copa");
+        case 4: return traduz("Semi-final", "fase da copa");
+        case 5: return traduz("Final", "fase da copa");
+        case 6: return traduz("Campeão", "colocação");
+        default: return "";
     }
-    static const char* NOMES[9] = {"", "", "", "1ª fase", "Oitavas", "Quartas", "Semi-final", "Final", "Campeão"};
-    return fase >= 3 && fase <= 8 ? NOMES[fase] : "";
 }
 
 std::string ultimastemporadas(const Jogo& jogo, int clube, int n) {
@@ -76,10 +87,9 @@ std::string ultimastemporadas(const Jogo& jogo, int clube, int n) {
     for (const auto& [temporada, h] : porano) {
         if (n-- <= 0) break;
         if (!texto.empty()) texto += "; ";
-        texto += std::to_string(2009 + temporada) + ": " + ordinal(h->resultado) + " - " + std::to_string(h->detalhe) +
-                 "ª divisão";
+        texto += std::to_string(2009 + temporada) + ": " + textodivisao(h->resultado, h->detalhe);
     }
-    return texto.empty() ? "Nenhuma temporada encerrada" : texto;
+    return texto.empty() ? traduz("Nenhuma temporada encerrada") : texto;
 }
 
 int divisaonatemporada(const Jogo& jogo, int clube, int temporada) {
@@ -113,23 +123,29 @@ std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube) {
         switch (h.tipo) {
             case 1:
                 l.campeonato = nomeretrospecto(jogo, clube, 1, h.detalhe);
-                l.colocacao = ordinal(h.resultado) + " - " + std::to_string(h.detalhe) + "ª divisão";
+                l.colocacao = textodivisao(h.resultado, h.detalhe);
+                l.titulo = h.resultado == 1;
                 break;
             case 3:
                 l.campeonato = nomeretrospecto(jogo, clube, 3, 0);
-                l.colocacao = ordinal(h.resultado) + " - " + std::to_string(h.detalhe) + "ª divisão";
+                l.colocacao = textodivisao(h.resultado, h.detalhe);
+                l.titulo = h.resultado == 1 && h.detalhe == 1;
                 break;
             default:
                 l.campeonato = nomeretrospecto(jogo, clube, h.tipo, 0);
                 l.colocacao = textocopa(h.tipo, h.resultado, esta);
+                l.titulo = h.resultado == 1;
                 break;
         }
     }
     // A past cup whose champion's own entry is missing still shows the title from the placings.
     for (auto& [chave, l] : mapa) {
-        if ((l.codigo == 2 || l.codigo == 4 || l.codigo == 6) && l.colocacao != "Campeão") {
+        if ((l.codigo == 2 || l.codigo == 4 || l.codigo == 6) && !l.titulo) {
             const int alvo = l.codigo == 2 ? t.pais : (sulamericano(jogo, clube) ? 1 : 0);
-            if (campeaodecopa(jogo, l.codigo, alvo, l.temporada) == clube) l.colocacao = "Campeão";
+            if (campeaodecopa(jogo, l.codigo, alvo, l.temporada) == clube) {
+                l.colocacao = traduz("Campeão", "colocação");
+                l.titulo = true;
+            }
         }
     }
 
@@ -140,15 +156,18 @@ std::vector<LinhaRetrospecto> retrospecto(const Jogo& jogo, int clube) {
         l.campeonato = nomeretrospecto(jogo, clube, codigo, t.divisao);
         l.colocacao = texto;
     };
-    if (t.divisao >= 1) emandamento(1, "Na " + std::to_string(t.divisao) + "ª divisão");
-    if (e.jogacopanacional && t.nacopa) emandamento(2, "Joga " + nomefasecopa(2, std::clamp(e.fasecopa, 1, 5)));
+    if (t.divisao >= 1) emandamento(1, preenche(traduz("Na %1 divisão"), {textoordinal(t.divisao, true)}));
+    if (e.jogacopanacional && t.nacopa)
+        emandamento(2, preenche(traduz("Joga %1"), {nomefasecopa(2, std::clamp(e.fasecopa, 1, 5))}));
     if (e.jogaestaduais && t.noestadual && t.grupoestadual >= 1)
-        emandamento(3, "Na " + std::to_string(t.grupoestadual) + "ª divisão");
+        emandamento(3, preenche(traduz("Na %1 divisão"), {textoordinal(t.grupoestadual, true)}));
     if (t.nalibertadores)
-        emandamento(4, e.rodadalib < 4 ? "Joga 1ª Fase" : "Joga " + nomefasecopa(4, std::min(e.rodadalib, 7)));
+        emandamento(4, e.rodadalib < 4 ? traduz("Joga 1ª Fase")
+                                       : preenche(traduz("Joga %1"), {nomefasecopa(4, std::min(e.rodadalib, 7))}));
     if (t.nasulamericana)
-        emandamento(6, e.rodadasul < 4 ? "Joga 1ª Fase" : "Joga " + nomefasecopa(6, std::min(e.rodadasul, 7)));
-    if (t.nomundial) emandamento(5, "Joga 1ª fase");
+        emandamento(6, e.rodadasul < 4 ? traduz("Joga 1ª Fase")
+                                       : preenche(traduz("Joga %1"), {nomefasecopa(6, std::min(e.rodadasul, 7))}));
+    if (t.nomundial) emandamento(5, traduz("Joga 1ª fase"));
 
     // Matches of each season and code from the results history.
     for (const resultadohist_& r : jogo.resultados) {
@@ -195,15 +214,15 @@ std::vector<std::string> linhastitulosclube(const Jogo& jogo, int clube) {
     auto linha = [&](const std::string& rotulo, int n) {
         if (n > 0) v.push_back(rotulo + " " + std::to_string(n));
     };
-    linha("Nacional:", t.divisao[1]);
-    linha("2ª divisão:", t.divisao[2]);
-    linha("3ª divisão:", t.divisao[3]);
-    linha("4ª divisão:", t.divisao[4]);
-    linha("Copa:", t.copa);
+    linha(traduz("Nacional:"), t.divisao[1]);
+    linha(traduz("2ª divisão:"), t.divisao[2]);
+    linha(traduz("3ª divisão:"), t.divisao[3]);
+    linha(traduz("4ª divisão:"), t.divisao[4]);
+    linha(traduz("Copa:"), t.copa);
     linha(nomecontinental(jogo, clube, 4) + ":", t.continental1);
     linha(nomecontinental(jogo, clube, 6) + ":", t.continental2);
-    linha("Mundial:", t.mundial);
-    linha("Estadual:", t.estadual);
+    linha(traduz("Mundial:"), t.mundial);
+    linha(traduz("Estadual:"), t.estadual);
     return v;
 }
 
@@ -218,27 +237,29 @@ std::vector<ColunaTitulos> quadrotitulos(const Jogo& jogo, int clube) {
         std::snprintf(texto, sizeof texto, "(%02d)", n);
         v.push_back({std::move(titulo), n, texto});
     };
-    coluna(sul ? "Libertadores" : "Liga dos Campeões", t.continental1);
-    coluna(sul ? "Sul- Americana" : "Liga Europa", t.continental2);
+    coluna(sul ? traduz("Libertadores") : traduz("Liga dos Campeões"), t.continental1);
+    coluna(sul ? traduz("Sul- Americana") : traduz("Liga Europa"), t.continental2);
     coluna(nomecopanacional(c.pais), t.copa);
-    coluna("Camp. " + gentilico(c.pais), t.divisao[1]);
-    if (c.pais == PAIS_BRASIL && c.estado >= 0 && c.estado < 27) coluna("Camp. " + std::string(nomeestadual(c.estado)), t.estadual);
-    coluna("Mundial", t.mundial);
+    // The league's first division as the registry names it ("Camp. " and the adjective).
+    coluna(nomeliga(c.pais, 1), t.divisao[1]);
+    if (c.pais == PAIS_BRASIL && c.estado >= 0 && c.estado < 27)
+        coluna(preenche(traduz("Camp. %1", "estadual"), {nomeestadual(c.estado)}), t.estadual);
+    coluna(traduz("Mundial", "competição"), t.mundial);
     return v;
 }
 
 std::string nomefiltro(const Jogo& jogo, int clube, FiltroJogos f) {
     const bool sul = sulamericano(jogo, clube);
     switch (f) {
-        case FiltroJogos::todos: return "Todos os jogos";
-        case FiltroJogos::amistosos: return "Amistosos";
-        case FiltroJogos::nacional: return "Nacional";
-        case FiltroJogos::estadual: return "Estadual";
-        case FiltroJogos::copa: return "Copa";
-        case FiltroJogos::continental1: return sul ? "Libertadores" : "Liga Campeões";
-        case FiltroJogos::continental2: return sul ? "Sul-Americana" : "Liga Europa";
-        case FiltroJogos::mundial: return "Mundial Interclubes";
-        case FiltroJogos::selecoes: return "Seleções";
+        case FiltroJogos::todos: return traduz("Todos os jogos");
+        case FiltroJogos::amistosos: return traduz("Amistosos");
+        case FiltroJogos::nacional: return traduz("Nacional", "competição");
+        case FiltroJogos::estadual: return traduz("Estadual", "competição");
+        case FiltroJogos::copa: return traduz("Copa", "competição");
+        case FiltroJogos::continental1: return sul ? traduz("Libertadores") : traduz("Liga Campeões");
+        case FiltroJogos::continental2: return sul ? traduz("Sul-Americana") : traduz("Liga Europa");
+        case FiltroJogos::mundial: return traduz("Mundial Interclubes");
+        case FiltroJogos::selecoes: return traduz("Seleções");
     }
     return {};
 }
@@ -264,13 +285,13 @@ bool passafiltro(FiltroJogos f, int codigo) {
 std::string campeonatodojogo(const Jogo& jogo, int clube, int codigo, int estado) {
     const int pais = jogo.times[static_cast<size_t>(clube)].pais;
     switch (codigo) {
-        case 0: return "Amistoso";
-        case 1: return "Campeonato " + gentilico(pais);
+        case 0: return traduz("Amistoso");
+        case 1: return nomecampeonato(pais);
         case 2: return nomecopanacional(pais);
-        case 3: return "Camp. " + std::string(nomeestadual(estado));
-        case 4: return sulamericano(jogo, clube) ? "Libertadores" : "Liga Campeões";
-        case 6: return sulamericano(jogo, clube) ? "Sul-Americana" : "Liga Europa";
-        case 5: return "Mundial Interclubes";
+        case 3: return preenche(traduz("Camp. %1", "estadual"), {nomeestadual(estado)});
+        case 4: return sulamericano(jogo, clube) ? traduz("Libertadores") : traduz("Liga Campeões");
+        case 6: return sulamericano(jogo, clube) ? traduz("Sul-Americana") : traduz("Liga Europa");
+        case 5: return traduz("Mundial Interclubes");
         default: return nomecompeticao(codigo, 0);
     }
 }
@@ -355,9 +376,16 @@ std::vector<JogoDoClube> jogosdoclube(const Jogo& jogo, int clube, FiltroJogos f
 }
 
 std::string_view abreviacaodia(data d) {
-    static constexpr std::string_view DIAS[7] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-    const int k = diadasemana(d);
-    return k >= 1 && k <= 7 ? DIAS[k - 1] : "";
+    switch (diadasemana(d)) {
+        case 1: return traduz("dom", "dia da semana");
+        case 2: return traduz("seg", "dia da semana");
+        case 3: return traduz("ter", "dia da semana");
+        case 4: return traduz("qua", "dia da semana");
+        case 5: return traduz("qui", "dia da semana");
+        case 6: return traduz("sex", "dia da semana");
+        case 7: return traduz("sáb", "dia da semana");
+        default: return "";
+    }
 }
 
 std::string textodatajogo(data d) { return textodata(d) + " " + std::string(abreviacaodia(d)); }
@@ -386,8 +414,9 @@ ResumoConfrontos historicoconfrontos(const Jogo& jogo, int clube1, int clube2) {
 
 std::string textoresumoconfrontos(const ResumoConfrontos& r) {
     const size_t n = r.jogos.size();
-    return std::to_string(n) + (n == 1 ? " jogo" : " jogos") + ": v " + std::to_string(r.vitorias) + ", d " +
-           std::to_string(r.derrotas) + ", gp " + std::to_string(r.golspro) + ", gc " + std::to_string(r.golscontra);
+    return preenche(n == 1 ? traduz("%1 jogo: v %2, d %3, gp %4, gc %5") : traduz("%1 jogos: v %2, d %3, gp %4, gc %5"),
+                    {std::to_string(n), std::to_string(r.vitorias), std::to_string(r.derrotas), std::to_string(r.golspro),
+                     std::to_string(r.golscontra)});
 }
 
 std::vector<LinhaCampeao> campeoesde(const Jogo& jogo, int competicao) {

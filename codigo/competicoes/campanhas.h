@@ -15,6 +15,7 @@ struct LinhaRetrospecto {
     int codigo = 0;             // competition code 1..6
     std::string campeonato;     // "Camp. Brasileiro", "Copa do Brasil", ...
     std::string colocacao;      // "3º - 1ª divisão", "Elim. na Quartas", "Campeão", ...
+    bool titulo = false;        // won: league 1st of any division, state 1st of the 1st, cup champion
     int j = 0, v = 0, d = 0, e = 0, gp = 0, gc = 0;  // from the results history
 };
 // Newest season first; within a season in competition-code order.

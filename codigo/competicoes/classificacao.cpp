@@ -3,6 +3,7 @@
 #include "competicoes/calendario.h"
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -118,8 +119,26 @@ void rotuloscolocacao(std::vector<timesort_>& linhas) {
                 continue;
             }
         }
-        linhas[i].colocacao = std::to_string(i + 1) + "º";
+        linhas[i].colocacao = textoordinal(static_cast<int>(i) + 1);
     }
+}
+
+std::string textoordinal(int n, bool feminino) {
+    const int unidade = n % 10, dezena = n % 100;
+    const bool onzeatreze = dezena >= 11 && dezena <= 13;
+    const char* modelo;
+    if (feminino) {
+        if (unidade == 1 && !onzeatreze) modelo = traduz("%1ª", "ordinal terminado em 1, fora 11");
+        else if (unidade == 2 && !onzeatreze) modelo = traduz("%1ª", "ordinal terminado em 2, fora 12");
+        else if (unidade == 3 && !onzeatreze) modelo = traduz("%1ª", "ordinal terminado em 3, fora 13");
+        else modelo = traduz("%1ª", "ordinal");
+    } else {
+        if (unidade == 1 && !onzeatreze) modelo = traduz("%1º", "ordinal terminado em 1, fora 11");
+        else if (unidade == 2 && !onzeatreze) modelo = traduz("%1º", "ordinal terminado em 2, fora 12");
+        else if (unidade == 3 && !onzeatreze) modelo = traduz("%1º", "ordinal terminado em 3, fora 13");
+        else modelo = traduz("%1º", "ordinal");
+    }
+    return preenche(modelo, {std::to_string(n)});
 }
 
 void atualizaposicoesdivisao(Jogo& jogo, int liga, int divisao) {

@@ -5,6 +5,7 @@
 
 #include "dados/dinheiro.h"
 #include "dados/vocabulario.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -83,7 +84,7 @@ std::string nomedacompeticao(const Jogo& jogo, int indice) {
     switch (c.tipo) {
         case 1: return nomeliga(c.chave1, c.chave2 == 5 ? 0 : c.chave2);
         case 2: return nomecopanacional(c.chave1);
-        case 3: return "Camp. " + std::string(nomeestadual(c.chave1));
+        case 3: return preenche(traduz("Camp. %1", "estadual"), {nomeestadual(c.chave1)});
         case 4:
         case 6: return nomecompeticao(c.tipo, c.chave2 == 1 ? AMERICA_DO_SUL : EUROPA);
         default: return nomecompeticao(c.tipo, 0);

@@ -5,6 +5,7 @@
 #include "competicoes/calendario.h"
 #include "competicoes/copas.h"
 #include "competicoes/sorteios.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -129,7 +130,7 @@ std::vector<int> partidasdarodada(const Jogo& jogo, int codigo, int alvo, Rodada
 }
 
 std::string textorodada(RodadaQuadro r) {
-    return std::to_string(r.rodada) + "ª rodada - " + std::to_string(r.turno) + "º turno";
+    return preenche(traduz("%1ª rodada - %2 turno"), {std::to_string(r.rodada), textoordinal(r.turno)});
 }
 
 std::string placarconfronto(const partida_& ida, const partida_* volta) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dados/vocabulario.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -107,25 +108,26 @@ std::vector<std::string> linhastitulos(const TitulosTecnico& t) {
     auto linha = [&](const char* rotulo, int n) {
         if (n > 0) v.push_back(std::string(rotulo) + " " + std::to_string(n));
     };
-    linha("Copa do Mundo:", t.copadomundo);
-    linha("Copa América:", t.copaamerica);
-    linha("Eurocopa:", t.eurocopa);
-    linha("Mundial:", t.mundial);
-    linha("Libertadores:", t.libertadores);
-    linha("Liga Campeões:", t.ligacampeoes);
-    linha("Sul-Americana:", t.sulamericana);
-    linha("Liga Europa:", t.ligaeuropa);
+    linha(traduz("Copa do Mundo:"), t.copadomundo);
+    linha(traduz("Copa América:"), t.copaamerica);
+    linha(traduz("Eurocopa:"), t.eurocopa);
+    linha(traduz("Mundial:"), t.mundial);
+    linha(traduz("Libertadores:"), t.libertadores);
+    linha(traduz("Liga Campeões:"), t.ligacampeoes);
+    linha(traduz("Sul-Americana:"), t.sulamericana);
+    linha(traduz("Liga Europa:"), t.ligaeuropa);
     if (t.divisao[1] > 0) {
-        std::string s = "Nacional 1ª divisão: " + std::to_string(t.divisao[1]) + " (";
+        std::string paises;
         for (size_t i = 0; i < t.nacionalporpais.size(); ++i)
-            s += (i ? ", " : "") + gentilico(t.nacionalporpais[i][0]) + ": " + std::to_string(t.nacionalporpais[i][1]);
-        v.push_back(s + ")");
+            paises += (i ? ", " : "") + adjetivocompeticao(t.nacionalporpais[i][0]) + ": " +
+                      std::to_string(t.nacionalporpais[i][1]);
+        v.push_back(preenche(traduz("Nacional 1ª divisão: %1 (%2)"), {std::to_string(t.divisao[1]), paises}));
     }
-    linha("Copa:", t.copa);
-    linha("Estadual:", t.estadual);
-    linha("Nacional 2ª divisão:", t.divisao[2]);
-    linha("Nacional 3ª divisão:", t.divisao[3]);
-    linha("Nacional 4ª divisão:", t.divisao[4]);
+    linha(traduz("Copa:"), t.copa);
+    linha(traduz("Estadual:"), t.estadual);
+    linha(traduz("Nacional 2ª divisão:"), t.divisao[2]);
+    linha(traduz("Nacional 3ª divisão:"), t.divisao[3]);
+    linha(traduz("Nacional 4ª divisão:"), t.divisao[4]);
     return v;
 }
 

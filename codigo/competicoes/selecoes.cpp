@@ -13,6 +13,7 @@
 #include "dados/vocabulario.h"
 #include "utils/numeros.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -605,9 +606,9 @@ void fimdiaselecoes(Jogo& jogo) {
 
 std::string nometorneio(int codigo) {
     switch (codigo) {
-        case 7: return "Copa do Mundo";
-        case 8: return "Copa América";
-        case 9: return "Eurocopa";
+        case 7: return traduz("Copa do Mundo");
+        case 8: return traduz("Copa América");
+        case 9: return traduz("Eurocopa");
         default: return {};
     }
 }
@@ -615,11 +616,12 @@ std::string nometorneio(int codigo) {
 std::string legendaselecoes(const Jogo& jogo, int codigo) {
     const int fase = jogo.estado.faseselecoes;
     const std::string nome = nometorneio(codigo);
-    if (fase >= 1 && fase <= 3) return nome + " - " + std::to_string(fase) + "ª" + " rodada";
-    static const char* COPA[4] = {"Oitavas de final", "Quartas de final", "Semi-final", "Final"};
-    static const char* OUTRAS[3] = {"Quartas de final", "Semi-final", "Final"};
-    if (codigo == 7 && fase >= 4 && fase <= 7) return nome + " - " + COPA[fase - 4];
-    if (codigo != 7 && fase >= 4 && fase <= 6) return nome + " - " + OUTRAS[fase - 4];
+    if (fase >= 1 && fase <= 3) return preenche(traduz("%1 - %2ª rodada"), {nome, std::to_string(fase)});
+    static const char* COPA[4] = {TRADUZIVEL("Oitavas de final"), TRADUZIVEL("Quartas de final"),
+                                  TRADUZIVEL("Semi-final"), TRADUZIVEL("Final")};
+    static const char* OUTRAS[3] = {TRADUZIVEL("Quartas de final"), TRADUZIVEL("Semi-final"), TRADUZIVEL("Final")};
+    if (codigo == 7 && fase >= 4 && fase <= 7) return nome + " - " + traduz(COPA[fase - 4]);
+    if (codigo != 7 && fase >= 4 && fase <= 6) return nome + " - " + traduz(OUTRAS[fase - 4]);
     return nome;
 }
 
@@ -654,16 +656,20 @@ std::string cidadedojogo(const Jogo& jogo, int partida) {
 }
 
 std::string rotulochave(int codigo, int jogo, int lado) {
-    auto grupo = [](int lugar, char g) { return std::to_string(lugar) + "º Grupo " + std::string(1, g); };
+    auto grupo = [](int lugar, char g) {
+        return preenche(traduz("%1 Grupo %2"), {textoordinal(lugar), std::string(1, g)});
+    };
     if (codigo == 7 && jogo >= 1 && jogo <= 8) {
         static const char G[8][2] = {{'A', 'B'}, {'C', 'D'}, {'B', 'A'}, {'D', 'C'},
                                      {'E', 'F'}, {'G', 'H'}, {'F', 'E'}, {'H', 'G'}};
         return lado == 1 ? grupo(1, G[jogo - 1][0]) : grupo(2, G[jogo - 1][1]);
     }
     if (codigo == 8 && jogo >= 1 && jogo <= 4) {
-        static const char* R[4][2] = {{"1º Grupo A", "2º Grupo B"}, {"1º Grupo C", "2º melhor 3º col."},
-                                      {"1º Grupo B", "2º Grupo A"}, {"1º melhor 3º col.", "2º Grupo C"}};
-        return R[jogo - 1][lado == 1 ? 0 : 1];
+        static const char* R[4][2] = {{TRADUZIVEL("1º Grupo A"), TRADUZIVEL("2º Grupo B")},
+                                      {TRADUZIVEL("1º Grupo C"), TRADUZIVEL("2º melhor 3º col.")},
+                                      {TRADUZIVEL("1º Grupo B"), TRADUZIVEL("2º Grupo A")},
+                                      {TRADUZIVEL("1º melhor 3º col."), TRADUZIVEL("2º Grupo C")}};
+        return traduz(R[jogo - 1][lado == 1 ? 0 : 1]);
     }
     if (codigo == 9 && jogo >= 1 && jogo <= 4) {
         static const char G[4][2] = {{'A', 'B'}, {'C', 'D'}, {'B', 'A'}, {'D', 'C'}};
@@ -681,7 +687,8 @@ std::string rotulochave(int codigo, int jogo, int lado) {
     const Origem* fim = codigo == 7 ? std::end(COPA) : std::end(OUTRAS);
     for (const Origem* o = inicio; o != fim; ++o)
         if (o->jogo == jogo)
-            return std::string(o->perdedores ? "Perdedor jogo " : "Vencedor jogo ") + std::to_string(lado == 1 ? o->a : o->b);
+            return preenche(o->perdedores ? traduz("Perdedor jogo %1") : traduz("Vencedor jogo %1"),
+                            {std::to_string(lado == 1 ? o->a : o->b)});
     return {};
 }
 

@@ -89,9 +89,7 @@ std::vector<TemporadaClube> temporadasdoclube(const Jogo& jogo, int clube) {
     for (const LinhaRetrospecto& r : retrospecto(jogo, clube)) {
         auto it = porano.find(r.temporada);
         if (it == porano.end()) continue;
-        if (r.colocacao == "Campeão" || (r.codigo == 1 && r.colocacao.rfind("1º - ", 0) == 0) ||
-            (r.codigo == 3 && r.colocacao == "1º - 1ª divisão"))
-            it->second.titulos.push_back(r.campeonato);
+        if (r.titulo) it->second.titulos.push_back(r.campeonato);
     }
     for (auto& [ano, t] : porano) v.push_back(std::move(t));
     return v;

@@ -6,6 +6,7 @@
 #include "competicoes/historico.h"
 #include "competicoes/ordena.h"
 #include "competicoes/tabelas.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -484,7 +485,7 @@ bool sorteiamundial(Jogo& jogo) {
 
     for (int c : {libertadores, campeoes, asia, africa, norte, oceania})
         if (!valido(jogo, c)) {
-            jogo.telas->erro("Erro no jogo, reinstale os times");
+            jogo.telas->erro(traduz("Erro no jogo, reinstale os times"));
             return false;
         }
 

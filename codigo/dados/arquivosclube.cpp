@@ -7,6 +7,7 @@
 #include "dados/novojogo.h"
 #include "dados/vocabulario.h"
 #include "utils/arquivo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -251,7 +252,7 @@ std::string miniescudo(const Jogo& jogo, int clube) {
 
 namespace {
 ResultadoGravacao falhagravacao(const std::string& arquivo) {
-    return {false, "Não foi possível gravar o arquivo " + arquivo};
+    return {false, preenche(traduz("Não foi possível gravar o arquivo %1"), {arquivo})};
 }
 
 // The player's teams/ is made on the first change the editor writes.
@@ -279,7 +280,7 @@ ResultadoGravacao gravaclube(const PastasMundo& mundo, timearq_& cabecalho, cons
     }
     cabecalho.valido = goleiros >= 1 && linha > 10 ? 1 : 0;
     // The file name may come from the header: refuse anything that would leave the teams folder.
-    if (!nomesimples(nome) || nome == ".q10") return {false, "Nome de arquivo inválido: " + nome};
+    if (!nomesimples(nome) || nome == ".q10") return {false, preenche(traduz("Nome de arquivo inválido: %1"), {nome})};
     arquivoclube_ a;
     a.formato = 1;
     a.cabecalho = cabecalho;

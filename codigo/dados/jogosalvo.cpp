@@ -240,7 +240,7 @@ bool grava(Jogo& jogo, const fs::path& caminho, const NomesSalvos& antes) {
     pecasdojogo(jogo, pecas);
     if (!pecas.cabe || !gravaarquivo(caminho, pecas.trechos)) {
         restauranomes(jogo.estado, antes);
-        jogo.telas->erro(MSG_ERRO_SALVAR);
+        jogo.telas->erro(traduz(MSG_ERRO_SALVAR));
         return false;
     }
     marcasalvo(jogo);
@@ -336,11 +336,11 @@ std::string escolhenomesalvar(Jogo& jogo) {
         if (cp.size() > static_cast<size_t>(MAX_NOME_JOGOSALVO)) cp.resize(MAX_NOME_JOGOSALVO);
         std::string arquivo = cp1252parautf8(cp) + EXTENSAO_JOGOSALVO;
         if (!nomesimples(arquivo)) {
-            jogo.telas->erro(MSG_ERRO_SALVAR);
+            jogo.telas->erro(traduz(MSG_ERRO_SALVAR));
             return {};
         }
         if (!existearquivo(caminhojogosalvo(jogo, arquivo))) return arquivo;
-        if (jogo.telas->confirmasobrescrever(MSG_SOBRESCREVER)) return arquivo;
+        if (jogo.telas->confirmasobrescrever(traduz(MSG_SOBRESCREVER))) return arquivo;
         // "Não": back to the name dialog with the text kept.
     }
 }
@@ -355,7 +355,7 @@ bool salvajogo(Jogo& jogo) {
     const std::string nome = jogo.estado.nomearquivo.utf8();
     if (!nomesimples(nome)) {  // a name from a damaged block must not leave sav/
         restauranomes(jogo.estado, antes);
-        jogo.telas->erro(MSG_ERRO_SALVAR);
+        jogo.telas->erro(traduz(MSG_ERRO_SALVAR));
         return false;
     }
     if (!jogo.pastadados.empty()) {
@@ -381,7 +381,7 @@ ResultadoCarga carregajogode(Jogo& jogo, const fs::path& caminho) {
         if (!ec) f = std::fopen(caminho.c_str(), "rb");
     }
     if (!f) {
-        jogo.telas->erro(MSG_ERRO_CARREGAR);
+        jogo.telas->erro(traduz(MSG_ERRO_CARREGAR));
         return ResultadoCarga::naoabriu;
     }
     ResultadoCarga r = ResultadoCarga::invalido;
@@ -391,7 +391,7 @@ ResultadoCarga carregajogode(Jogo& jogo, const fs::path& caminho) {
     }
     std::fclose(f);
     if (r != ResultadoCarga::ok) {
-        jogo.telas->erro(MSG_ARQUIVO_INVALIDO);
+        jogo.telas->erro(traduz(MSG_ARQUIVO_INVALIDO));
         return r;
     }
     jogo.estado.nomearquivo.define(nomeutf8(caminho.filename()));
@@ -403,7 +403,7 @@ ResultadoCarga carregajogode(Jogo& jogo, const fs::path& caminho) {
 
 ResultadoCarga carregajogo(Jogo& jogo, const std::string& nome) {
     if (!nomesimples(nome)) {
-        jogo.telas->erro(MSG_ERRO_CARREGAR);
+        jogo.telas->erro(traduz(MSG_ERRO_CARREGAR));
         return ResultadoCarga::naoabriu;
     }
     return carregajogode(jogo, localizajogosalvo(jogo, nome));
@@ -411,18 +411,18 @@ ResultadoCarga carregajogo(Jogo& jogo, const std::string& nome) {
 
 std::string textoproximojogo(const estadojogo_& e) {
     switch (e.competicaoatual) {
-    case 0: return "Amistoso";
+    case 0: return traduz("Amistoso");
     case 1:
-        return "Campeonato Nacional " + std::to_string(e.rodadaliga) + "ª rodada - " + std::to_string(e.turnoliga) +
-               "º turno";
-    case 2: return "Copa Nacional";
-    case 3: return "Campeonato estadual";
-    case 4: return "Libertadores/Liga Campeões";
-    case 5: return "Mundial Interclubes";
-    case 6: return "Sul-Americana/Liga Europa";
-    case 7: return "Copa do Mundo";
-    case 8: return "Copa América";
-    case 9: return "Eurocopa";
+        return preenche(traduz("Campeonato Nacional %1ª rodada - %2º turno"),
+                        {std::to_string(e.rodadaliga), std::to_string(e.turnoliga)});
+    case 2: return traduz("Copa Nacional");
+    case 3: return traduz("Campeonato estadual");
+    case 4: return traduz("Libertadores/Liga Campeões");
+    case 5: return traduz("Mundial Interclubes");
+    case 6: return traduz("Sul-Americana/Liga Europa");
+    case 7: return traduz("Copa do Mundo");
+    case 8: return traduz("Copa América");
+    case 9: return traduz("Eurocopa");
     default: return {};
     }
 }
@@ -505,7 +505,7 @@ bool apagajogosalvo(const fs::path& pasta, const std::string& nome) {
 }
 
 bool apagarjogosalvo(const fs::path& pasta, const std::string& nome, Telas& telas) {
-    if (!telas.confirma(MSG_APAGAR)) return false;
+    if (!telas.confirma(traduz(MSG_APAGAR))) return false;
     return apagajogosalvo(pasta, nome);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dados/jogo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -27,13 +28,14 @@ constexpr const char* EXTENSAO_JOGOSALVO = ".s10";
 // Room for the typed name in `nomearquivo` once ".s10" is added.
 constexpr int MAX_NOME_JOGOSALVO = 50 - 4;
 
+// The game's messages in Portuguese; they are shown through traduz().
 inline constexpr const char* MSG_ERRO_SALVAR =
-    "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";
-inline constexpr const char* MSG_ERRO_CARREGAR = "Erro ao carregar o arquivo";
-inline constexpr const char* MSG_ARQUIVO_INVALIDO = "Este arquivo não é válido ou está corrompido";
-inline constexpr const char* MSG_SOBRESCREVER = "O arquivo já existe, sobrescreve-lo?";
-inline constexpr const char* MSG_APAGAR = "Deseja apagar mesmo o arquivo?";
-inline constexpr const char* MSG_PREVIA_INVALIDA = "arquivo inválido";
+    TRADUZIVEL("Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav");
+inline constexpr const char* MSG_ERRO_CARREGAR = TRADUZIVEL("Erro ao carregar o arquivo");
+inline constexpr const char* MSG_ARQUIVO_INVALIDO = TRADUZIVEL("Este arquivo não é válido ou está corrompido");
+inline constexpr const char* MSG_SOBRESCREVER = TRADUZIVEL("O arquivo já existe, sobrescreve-lo?");
+inline constexpr const char* MSG_APAGAR = TRADUZIVEL("Deseja apagar mesmo o arquivo?");
+inline constexpr const char* MSG_PREVIA_INVALIDA = TRADUZIVEL("arquivo inválido");
 
 // --- the file image ---------------------------------------------------------
 

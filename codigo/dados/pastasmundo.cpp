@@ -7,6 +7,7 @@
 #include "dados/jogo.h"
 #include "utils/arquivo.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -93,10 +94,12 @@ std::string escudomundo(const PastasMundo& m, bool nacional, const std::string& 
 }
 
 std::string avisodanificado(const ArquivoMundo& a) {
-    const std::string qual = "O arquivo \"" + a.nome + "\" da sua pasta de times (" + nomeutf8(a.proprio.parent_path()) +
-                             ") está danificado";
-    if (a.instalado) return qual + "; o jogo usa o arquivo original instalado.";
-    return qual + " e não pode ser usado.";
+    const std::string pasta = nomeutf8(a.proprio.parent_path());
+    if (a.instalado)
+        return preenche(traduz("O arquivo \"%1\" da sua pasta de times (%2) está danificado; o jogo usa o arquivo original "
+                               "instalado."),
+                        {a.nome, pasta});
+    return preenche(traduz("O arquivo \"%1\" da sua pasta de times (%2) está danificado e não pode ser usado."), {a.nome, pasta});
 }
 
 std::vector<std::string> avisosmundo(const PastasMundo& m) {
@@ -110,10 +113,10 @@ std::vector<std::string> avisosmundo(const PastasMundo& m) {
 
 std::string restauraoriginal(const PastasMundo& m, const fs::path& sub, const std::string& nome) {
     const ArquivoMundo a = arquivomundo(m, sub, nome);
-    if (!a.alterado()) return "O arquivo " + nome + " não tem original instalado para restaurar";
+    if (!a.alterado()) return preenche(traduz("O arquivo %1 não tem original instalado para restaurar"), {nome});
     std::error_code ec;
     fs::remove(a.proprio, ec);
-    if (ec && existearquivo(a.proprio)) return "Não foi possível excluir o arquivo " + nomeutf8(a.proprio);
+    if (ec && existearquivo(a.proprio)) return preenche(traduz("Não foi possível excluir o arquivo %1"), {nomeutf8(a.proprio)});
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "utils/traducao.h"
+
 namespace quintaro {
 
 namespace {
@@ -32,18 +34,64 @@ constexpr std::array<int8_t, 256> montacontinentes() {
 }
 constexpr auto CONTINENTES = montacontinentes();
 
-constexpr std::string_view POSICOES[5] = {"Goleiro", "Lateral", "Zagueiro", "Meio Campo", "Atacante"};
+constexpr std::string_view POSICOES[5] = {TRADUZIVEL("Goleiro"), TRADUZIVEL("Lateral"), TRADUZIVEL("Zagueiro"),
+                                          TRADUZIVEL("Meio Campo"), TRADUZIVEL("Atacante")};
 constexpr std::string_view HABILIDADES[14] = {
-    "Colocação", "Def. penalti", "Reflexo", "Saída gol", "Armação", "Cabeceio", "Cruzamento",
-    "Desarme", "Drible", "Finalização", "Marcação", "Passe", "Resistência", "Velocidade"};
-constexpr std::string_view SIGLAS[14] = {"Col", "Def", "Ref", "Sai", "Arm", "Cab", "Cru",
-                                         "Des", "Dri", "Fin", "Mar", "Pas", "Res", "Vel"};
+    TRADUZIVEL("Colocação"), TRADUZIVEL("Def. penalti"), TRADUZIVEL("Reflexo"), TRADUZIVEL("Saída gol"),
+    TRADUZIVEL("Armação"), TRADUZIVEL("Cabeceio"), TRADUZIVEL("Cruzamento"), TRADUZIVEL("Desarme"),
+    TRADUZIVEL("Drible"), TRADUZIVEL("Finalização"), TRADUZIVEL("Marcação"), TRADUZIVEL("Passe"),
+    TRADUZIVEL("Resistência"), TRADUZIVEL("Velocidade")};
+// "Col" .. "Vel": abbreviations this short mean other things elsewhere in the game, so each is
+// translated as a skill's.
+const char* siglatraduzida(int h) {
+    switch (h) {
+        case 0: return traduz("Col", "sigla da habilidade");
+        case 1: return traduz("Def", "sigla da habilidade");
+        case 2: return traduz("Ref", "sigla da habilidade");
+        case 3: return traduz("Sai", "sigla da habilidade");
+        case 4: return traduz("Arm", "sigla da habilidade");
+        case 5: return traduz("Cab", "sigla da habilidade");
+        case 6: return traduz("Cru", "sigla da habilidade");
+        case 7: return traduz("Des", "sigla da habilidade");
+        case 8: return traduz("Dri", "sigla da habilidade");
+        case 9: return traduz("Fin", "sigla da habilidade");
+        case 10: return traduz("Mar", "sigla da habilidade");
+        case 11: return traduz("Pas", "sigla da habilidade");
+        case 12: return traduz("Res", "sigla da habilidade");
+        case 13: return traduz("Vel", "sigla da habilidade");
+        default: return "";
+    }
+}
 constexpr std::string_view ESTILOS[25] = {
-    "Normal", "n/a", "n/a", "n/a", "n/a",
-    "Defensivo", "Ofensivo", "Ala", "n/a", "n/a",
-    "Normal", "Líbero", "Normal", "n/a", "n/a",
-    "Volante", "Ofensivo", "Ala", "n/a", "n/a",
-    "Recuado", "Pelo meio", "Pela ponta", "n/a", "n/a"};
+    TRADUZIVEL("Normal"), "n/a", "n/a", "n/a", "n/a",
+    TRADUZIVEL("Defensivo"), TRADUZIVEL("Ofensivo"), TRADUZIVEL("Ala"), "n/a", "n/a",
+    TRADUZIVEL("Normal"), TRADUZIVEL("Líbero"), TRADUZIVEL("Normal"), "n/a", "n/a",
+    TRADUZIVEL("Volante"), TRADUZIVEL("Ofensivo"), TRADUZIVEL("Ala"), "n/a", "n/a",
+    TRADUZIVEL("Recuado"), TRADUZIVEL("Pelo meio"), TRADUZIVEL("Pela ponta"), "n/a", "n/a"};
+
+// The adjectives the game has for a country's league and cup; the others are named after
+// the country itself.
+struct Gentilico {
+    int pais;
+    const char* nome;
+};
+constexpr Gentilico GENTILICOS[] = {
+    {3, TRADUZIVEL("Alemão")},       {11, TRADUZIVEL("Argentino")},   {26, TRADUZIVEL("Boliviano")},
+    {29, TRADUZIVEL("Brasileiro")},  {42, TRADUZIVEL("Chileno")},     {43, TRADUZIVEL("Chinês")},
+    {46, TRADUZIVEL("Colombiano")},  {60, TRADUZIVEL("Equatoriano")}, {62, TRADUZIVEL("Escocês")},
+    {65, TRADUZIVEL("Espanhol")},    {72, TRADUZIVEL("Francês")},     {78, TRADUZIVEL("Grego")},
+    {85, TRADUZIVEL("Holandês")},    {97, TRADUZIVEL("Inglês")},      {104, TRADUZIVEL("Italiano")},
+    {107, TRADUZIVEL("Japonês")},    {131, TRADUZIVEL("Mexicano")},   {150, TRADUZIVEL("Paraguaio")},
+    {151, TRADUZIVEL("Peruano")},    {154, TRADUZIVEL("Português")},  {162, TRADUZIVEL("Russo")},
+    {179, TRADUZIVEL("Sueco")},      {180, TRADUZIVEL("Suiço")},      {192, TRADUZIVEL("Turco")},
+    {193, TRADUZIVEL("Ucraniano")},  {195, TRADUZIVEL("Uruguaio")},   {198, TRADUZIVEL("Venezuelano")},
+    {202, TRADUZIVEL("Personalizado")}};
+
+const char* gentilicofixo(int pais) {
+    for (const Gentilico& g : GENTILICOS)
+        if (g.pais == pais) return g.nome;
+    return nullptr;
+}
 } // namespace
 
 std::string_view nomepais(int pais) {
@@ -77,45 +125,33 @@ std::string paiscomartigo(int pais) {
 }
 
 std::string gentilico(int pais) {
-    switch (pais) {
-        case 3: return "Alemão";
-        case 11: return "Argentino";
-        case 26: return "Boliviano";
-        case 29: return "Brasileiro";
-        case 42: return "Chileno";
-        case 43: return "Chinês";
-        case 46: return "Colombiano";
-        case 60: return "Equatoriano";
-        case 62: return "Escocês";
-        case 65: return "Espanhol";
-        case 72: return "Francês";
-        case 78: return "Grego";
-        case 85: return "Holandês";
-        case 97: return "Inglês";
-        case 104: return "Italiano";
-        case 107: return "Japonês";
-        case 131: return "Mexicano";
-        case 150: return "Paraguaio";
-        case 151: return "Peruano";
-        case 154: return "Português";
-        case 162: return "Russo";
-        case 179: return "Sueco";
-        case 180: return "Suiço";
-        case 192: return "Turco";
-        case 193: return "Ucraniano";
-        case 195: return "Uruguaio";
-        case 198: return "Venezuelano";
-        case 202: return "Personalizado";
-        default: return std::string(nomepais(pais));
-    }
+    const char* g = gentilicofixo(pais);
+    return g ? std::string(g) : std::string(nomepais(pais));
 }
 
-std::string_view nomeposicao(int p) { return p >= 0 && p < 5 ? POSICOES[p] : std::string_view{}; }
-char letraposicao(int p) { return p >= 0 && p < 5 ? POSICOES[p][0] : '?'; }
-std::string_view nomelado(int l) { return l == 1 ? "Esquerdo" : "Direito"; }
-std::string_view letralado(int l) { return l == 1 ? "E" : "D"; }
-std::string_view nomehabilidade(int h) { return h >= 0 && h < 14 ? HABILIDADES[h] : std::string_view{}; }
-std::string_view siglahabilidade(int h) { return h >= 0 && h < 14 ? SIGLAS[h] : std::string_view{}; }
+std::string adjetivocompeticao(int pais) {
+    const char* g = gentilicofixo(pais);
+    return g ? std::string(traduz(g)) : std::string(nomepais(pais));
+}
+
+std::string nomecampeonato(int pais) { return preenche(traduz("Campeonato %1"), {adjetivocompeticao(pais)}); }
+
+std::string_view nomeposicao(int p) { return p >= 0 && p < 5 ? traduz(POSICOES[p].data()) : std::string_view{}; }
+char letraposicao(int p) {
+    // One letter stands for several words in the game: each is translated as a position's.
+    switch (p) {
+        case GOLEIRO: return traduz("G", "letra da posição")[0];
+        case LATERAL: return traduz("L", "letra da posição")[0];
+        case ZAGUEIRO: return traduz("Z", "letra da posição")[0];
+        case MEIO_CAMPO: return traduz("M", "letra da posição")[0];
+        case ATACANTE: return traduz("A", "letra da posição")[0];
+        default: return '?';
+    }
+}
+std::string_view nomelado(int l) { return l == 1 ? traduz("Esquerdo", "lado") : traduz("Direito", "lado"); }
+std::string_view letralado(int l) { return l == 1 ? traduz("E", "letra do lado") : traduz("D", "letra do lado"); }
+std::string_view nomehabilidade(int h) { return h >= 0 && h < 14 ? traduz(HABILIDADES[h].data()) : std::string_view{}; }
+std::string_view siglahabilidade(int h) { return h >= 0 && h < 14 ? siglatraduzida(h) : std::string_view{}; }
 
 std::string textohabilidades(int h1, int h2) {
     if (h1 == h2) return std::string(nomehabilidade(h1));
@@ -124,35 +160,40 @@ std::string textohabilidades(int h1, int h2) {
 
 std::string_view nomeestilo(int posicao, int estilo) {
     if (posicao < 0 || posicao > 4 || estilo < 0 || estilo > 4) return "n/a";
-    return ESTILOS[posicao * 5 + estilo];
+    return traduz(ESTILOS[posicao * 5 + estilo].data());
 }
 
 std::string nomeliga(int pais, int divisao) {
-    std::string s = "Camp. " + gentilico(pais);
+    std::string s = preenche(traduz("Camp. %1"), {adjetivocompeticao(pais)});
     switch (divisao) {
-        case 0: s += " - Regional"; break;
-        case 2: s += " - 2ª divisão"; break;
-        case 3: s += " - 3ª divisão"; break;
-        case 4: s += " - 4ª divisão"; break;
+        case 0: s += traduz(" - Regional"); break;
+        case 2: s += traduz(" - 2ª divisão"); break;
+        case 3: s += traduz(" - 3ª divisão"); break;
+        case 4: s += traduz(" - 4ª divisão"); break;
         default: break;
     }
     return s;
 }
 
-std::string nomecopanacional(int pais) { return "Copa " + paiscomartigo(pais); }
+// Portuguese names the cup after the country with its article ("Copa do Brasil"); a
+// translation may take the adjective (%2) instead.
+std::string nomecopanacional(int pais) {
+    return preenche(traduz("Copa %1", "copa nacional: %1 o país com artigo, %2 o adjetivo"),
+                    {paiscomartigo(pais), adjetivocompeticao(pais)});
+}
 
 std::string nomecompeticao(int tipo, int cont) {
     switch (tipo) {
-        case 0: return "Amistoso";
-        case 1: return "Campeonato Nacional";
-        case 2: return "Copa Nacional";
-        case 3: return "Campeonato estadual";
-        case 4: return cont == EUROPA ? "Liga dos Campeões" : "Libertadores";
-        case 5: return "Mundia de Clubes";
-        case 6: return cont == EUROPA ? "Liga Europa da UEFA" : "Sul-Americana";
-        case 7: return "Copa do Mundo";
-        case 8: return "Copa América";
-        case 9: return "Eurocopa";
+        case 0: return traduz("Amistoso");
+        case 1: return traduz("Campeonato Nacional");
+        case 2: return traduz("Copa Nacional");
+        case 3: return traduz("Campeonato estadual");
+        case 4: return cont == EUROPA ? traduz("Liga dos Campeões") : traduz("Libertadores");
+        case 5: return traduz("Mundia de Clubes");
+        case 6: return cont == EUROPA ? traduz("Liga Europa da UEFA") : traduz("Sul-Americana");
+        case 7: return traduz("Copa do Mundo");
+        case 8: return traduz("Copa América");
+        case 9: return traduz("Eurocopa");
         default: return {};
     }
 }

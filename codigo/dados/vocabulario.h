@@ -31,11 +31,18 @@ constexpr PaisEstrangeiro PAISES_ESTRANGEIROS[53] = {
 // Empty for a code outside the table.
 std::string_view nomepais(int pais);
 int continente(int pais);
+// As the world writes them (Portuguese), also where they are keys.
 std::string paiscomartigo(int pais);
 std::string gentilico(int pais);
+// The adjective of a league or cup name in the player's language ("Brasileiro", "Brazilian");
+// the country's own name when there is none.
+std::string adjetivocompeticao(int pais);
+// "Campeonato " + adjective, in the player's language ("Brazilian League").
+std::string nomecampeonato(int pais);
 
+// The texts below are in the player's language.
 std::string_view nomeposicao(int posicao);    // "Goleiro" .. "Atacante"
-char letraposicao(int posicao);                // G, L, Z, M, A
+char letraposicao(int posicao);                // G, L, Z, M, A (English G, B, D, M, F)
 std::string_view nomelado(int lado);           // "Direito", "Esquerdo"
 std::string_view letralado(int lado);          // "D", "E"
 std::string_view nomehabilidade(int h);        // "Colocação" .. "Velocidade"

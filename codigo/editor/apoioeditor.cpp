@@ -107,15 +107,17 @@ void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const s
 }
 } // namespace
 
-void MensagensEditor::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Editor de Equipes", texto); }
-void MensagensEditor::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", texto); }
+void MensagensEditor::mensagem(const std::string& texto) {
+    caixa(pai_, QMessageBox::Information, tq("Editor de Equipes"), texto);
+}
+void MensagensEditor::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, tq("Erro"), texto); }
 
 bool MensagensEditor::confirma(const std::string& pergunta) {
-    QMessageBox m(QMessageBox::Question, "Confirmação", {}, QMessageBox::NoButton, paidacaixa(pai_));
+    QMessageBox m(QMessageBox::Question, tq("Confirmação"), {}, QMessageBox::NoButton, paidacaixa(pai_));
     m.setTextFormat(Qt::PlainText);
     m.setText(q(pergunta));
-    QPushButton* sim = m.addButton("Sim", QMessageBox::YesRole);
-    m.addButton("Não", QMessageBox::NoRole);
+    QPushButton* sim = m.addButton(tq("Sim"), QMessageBox::YesRole);
+    m.addButton(tq("Não"), QMessageBox::NoRole);
     m.exec();
     return m.clickedButton() == sim;
 }
@@ -125,7 +127,7 @@ std::string copiaescudo(const PastasMundo& mundo, const QString& origem, const s
     const QFileInfo info(origem);
     const QImage imagem(origem);
     if (imagem.isNull()) {
-        erro = "Não foi possível abrir a imagem " + info.fileName().toStdString();
+        erro = tq("Não foi possível abrir a imagem %1").arg(info.fileName()).toStdString();
         return {};
     }
     // New crests go to the teams/ the editor writes into (the player's own).
@@ -141,7 +143,7 @@ std::string copiaescudo(const PastasMundo& mundo, const QString& origem, const s
     QString nome = raiz;
     for (int n = 2; !livre(nome); ++n) {
         if (n > 99) {
-            erro = "Não foi possível copiar o escudo para teams/escudos";
+            erro = tq("Não foi possível copiar o escudo para teams/escudos").toStdString();
             return {};
         }
         const QString sufixo = QString::number(n);
@@ -158,7 +160,7 @@ std::string copiaescudo(const PastasMundo& mundo, const QString& origem, const s
         ok = imagem.save(&destino, "PNG");
     }
     if (!ok || !destino.commit()) {
-        erro = "Não foi possível copiar o escudo para teams/escudos";
+        erro = tq("Não foi possível copiar o escudo para teams/escudos").toStdString();
         return {};
     }
     return nome.toStdString();

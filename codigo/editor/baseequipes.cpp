@@ -5,6 +5,7 @@
 
 #include "utils/arquivo.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -39,13 +40,14 @@ std::string chave(std::string_view cp1252) {
 }
 
 std::string muitolongo(const std::string& campo, int maximo) {
-    return campo + " muito longo (máximo de " + std::to_string(maximo) + " caracteres)";
+    return preenche(traduz("%1 muito longo (máximo de %2 caracteres)"), {campo, std::to_string(maximo)});
 }
 
 // A required text field: empty (or only spaces) gives `vazio`, longer than the file keeps gives "... muito longo".
+// Both texts come marked with TRADUZIVEL and are shown in the player's language.
 std::string confere(const std::string& texto, int maximo, const char* vazio, const char* campo) {
-    if (texto.empty()) return vazio;
-    if (tamanho1252(texto) > static_cast<size_t>(maximo)) return muitolongo(campo, maximo);
+    if (texto.empty()) return traduz(vazio);
+    if (tamanho1252(texto) > static_cast<size_t>(maximo)) return muitolongo(traduz(campo), maximo);
     return {};
 }
 
@@ -60,8 +62,9 @@ bool nomearquivovalido(const std::string& nome) {
 bool nivelvalido(int n) { return (n >= 0 && n <= 50) || n == NIVEL_ESPECIAL; }
 
 std::string somenteleitura(const std::string& arquivo) {
-    return "O arquivo " + arquivo +
-           " está danificado e foi aberto só para leitura. Para regravá-lo com o que pôde ser lido, use Salvar (F2).";
+    return preenche(traduz("O arquivo %1 está danificado e foi aberto só para leitura. Para regravá-lo com o que pôde "
+                           "ser lido, use Salvar (F2)."),
+                    {arquivo});
 }
 
 // Characteristics that fit the position: a goalkeeper's 0..3, the others' 4..13.
@@ -75,7 +78,7 @@ Resultado validajogador(const DadosJogador& d, bool clube) {
     if (!r) return r;
     if (d.posicao < GOLEIRO || d.posicao > ATACANTE || d.idade < IDADE_MINIMA || d.idade > IDADE_MAXIMA ||
         !habilidadesvalidas(d) || (d.lado != 0 && d.lado != 1) || (clube && (d.pais < 0 || d.pais >= NUM_PAISES)))
-        return Resultado::recusado("Dados do jogador inválidos");
+        return Resultado::recusado(traduz("Dados do jogador inválidos"));
     return {};
 }
 
@@ -148,8 +151,8 @@ void poejogadorselecao(selecaoarq_& r, int s, const DadosJogador& d) {
 
 Resultado validanomejogador(const std::string& nome) {
     const std::string n = aparado(nome);
-    if (n.empty()) return Resultado::recusado("Nome do jogador em Branco");
-    if (tamanho1252(n) > 35) return Resultado::recusado(muitolongo("Nome do jogador", 35));
+    if (n.empty()) return Resultado::recusado(traduz("Nome do jogador em Branco"));
+    if (tamanho1252(n) > 35) return Resultado::recusado(muitolongo(traduz("Nome do jogador"), 35));
     return {};
 }
 
@@ -261,7 +264,7 @@ Resultado BaseEquipes::gravaselecao_(int pais, SelecaoEditor& nova) {
 }
 
 Resultado BaseEquipes::podemudarclube(int c) const {
-    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
+    if (c < 0 || c >= numclubes()) return Resultado::recusado(traduz("Selecione um time"));
     const ClubeEditor& e = clubes_[static_cast<size_t>(c)];
     if (e.danificado) return Resultado::recusado(somenteleitura(e.arquivo));
     return {};
@@ -269,7 +272,7 @@ Resultado BaseEquipes::podemudarclube(int c) const {
 
 Resultado BaseEquipes::podemudarselecao(int pais) const {
     if (pais < 0 || pais >= NUM_PAISES || !selecoes_[static_cast<size_t>(pais)].listada())
-        return Resultado::recusado("Selecione uma seleção");
+        return Resultado::recusado(traduz("Selecione uma seleção"));
     if (selecoes_[static_cast<size_t>(pais)].danificado)
         return Resultado::recusado(somenteleitura(std::to_string(pais) + ".s10"));
     return {};
@@ -297,19 +300,19 @@ DadosClube BaseEquipes::dadosclube(int c) const {
 namespace {
 // The fields both club dialogs check, in the order the person meets them.
 std::string validaclube(const DadosClube& d, bool novo) {
-    for (const std::string& m : {confere(aparado(d.nomecompleto), 25, "Nome completo não informado", "Nome completo"),
-                                 confere(aparado(d.nome), 25, "Nome abreviado não informado", "Nome abreviado"),
-                                 confere(aparado(d.tecnico), 25, "Técnico não informado", "Nome do técnico"),
-                                 confere(aparado(d.estadio), 30, "Estádio não informado", "Nome do estádio")})
+    for (const std::string& m : {confere(aparado(d.nomecompleto), 25, TRADUZIVEL("Nome completo não informado"), TRADUZIVEL("Nome completo")),
+                                 confere(aparado(d.nome), 25, TRADUZIVEL("Nome abreviado não informado"), TRADUZIVEL("Nome abreviado")),
+                                 confere(aparado(d.tecnico), 25, TRADUZIVEL("Técnico não informado"), TRADUZIVEL("Nome do técnico")),
+                                 confere(aparado(d.estadio), 30, TRADUZIVEL("Estádio não informado"), TRADUZIVEL("Nome do estádio"))})
         if (!m.empty()) return m;
     if (novo) {
         const std::string a = aparado(d.arquivo);
-        if (std::string m = confere(a, 25, "Nome arquivo não informado", "Nome do arquivo"); !m.empty()) return m;
-        if (!nomearquivovalido(a)) return "Nome de arquivo inválido: não use \\ / : * ? \" < > |";
+        if (std::string m = confere(a, 25, TRADUZIVEL("Nome arquivo não informado"), TRADUZIVEL("Nome do arquivo")); !m.empty()) return m;
+        if (!nomearquivovalido(a)) return traduz("Nome de arquivo inválido: não use \\ / : * ? \" < > |");
     }
-    if (d.pais < 0 || d.pais >= NUM_PAISES) return "Escolha o país do time";
-    if (!nivelvalido(d.nivel)) return "Nível inicial inválido";
-    if (tamanho1252(d.escudo) > 25) return muitolongo("Nome do escudo", 25);
+    if (d.pais < 0 || d.pais >= NUM_PAISES) return traduz("Escolha o país do time");
+    if (!nivelvalido(d.nivel)) return traduz("Nível inicial inválido");
+    if (tamanho1252(d.escudo) > 25) return muitolongo(traduz("Nome do escudo"), 25);
     return {};
 }
 } // namespace
@@ -322,7 +325,7 @@ Resultado BaseEquipes::novoclube(const DadosClube& d) {
     const bool repetido = std::any_of(clubes_.begin(), clubes_.end(), [&](const ClubeEditor& c) { return minusculas(c.arquivo) == k; });
     const ArquivoMundo existente = arquivomundo(mundo_, {}, arquivo);
     if (repetido || existente.existe() || existente.dousuario())
-        return Resultado::recusado("Arquivo já existe, escolha outro nome");
+        return Resultado::recusado(traduz("Arquivo já existe, escolha outro nome"));
     const arquivoclube_ a = novoarquivoclube();
     ClubeEditor c;
     c.arquivo = arquivo;
@@ -367,13 +370,13 @@ Resultado BaseEquipes::editaclube(int c, const DadosClube& d) {
 }
 
 Resultado BaseEquipes::podeexcluirclube(int c) const {
-    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
+    if (c < 0 || c >= numclubes()) return Resultado::recusado(traduz("Selecione um time"));
     const ClubeEditor& e = clube(c);
     // The installed world is never touched from the player's side: only his own clubs go.
     if (mundo_.comusuario() && e.instalado)
-        return Resultado::recusado("O time " + nomeexibido(e) +
-                                   " vem com o jogo instalado e não pode ser excluído. As suas alterações nele "
-                                   "podem ser desfeitas com \"Restaurar original\".");
+        return Resultado::recusado(preenche(traduz("O time %1 vem com o jogo instalado e não pode ser excluído. As suas "
+                                                   "alterações nele podem ser desfeitas com \"Restaurar original\"."),
+                                            {nomeexibido(e)}));
     return {};
 }
 
@@ -384,22 +387,22 @@ Resultado BaseEquipes::excluiclube(int c) {
                                  : mundo_.instalada / "teams" / caminhoutf8(e.arquivo);
     std::error_code ec;
     fs::remove(p, ec);
-    if (ec && existearquivo(p)) return Resultado::falhou("Não foi possível excluir o arquivo " + e.arquivo);
+    if (ec && existearquivo(p)) return Resultado::falhou(preenche(traduz("Não foi possível excluir o arquivo %1"), {e.arquivo}));
     clubes_.erase(clubes_.begin() + c);
     return {};
 }
 
 Resultado BaseEquipes::restauraclube(int c) {
-    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
-    if (!clube(c).alterado()) return Resultado::recusado("Este time não foi alterado por você");
+    if (c < 0 || c >= numclubes()) return Resultado::recusado(traduz("Selecione um time"));
+    if (!clube(c).alterado()) return Resultado::recusado(traduz("Este time não foi alterado por você"));
     if (std::string m = restauraoriginal(mundo_, {}, clube(c).arquivo); !m.empty()) return Resultado::falhou(m);
     clubes_[static_cast<size_t>(c)] = leclube(arquivomundo(mundo_, {}, clube(c).arquivo));
     return {};
 }
 
 Resultado BaseEquipes::restauraselecao(int pais) {
-    if (pais < 0 || pais >= NUM_PAISES || !selecao(pais).existe) return Resultado::recusado("Selecione uma seleção");
-    if (!selecao(pais).alterado()) return Resultado::recusado("Esta seleção não foi alterada por você");
+    if (pais < 0 || pais >= NUM_PAISES || !selecao(pais).existe) return Resultado::recusado(traduz("Selecione uma seleção"));
+    if (!selecao(pais).alterado()) return Resultado::recusado(traduz("Esta seleção não foi alterada por você"));
     const std::string nome = std::to_string(pais) + ".s10";
     if (std::string m = restauraoriginal(mundo_, "selecoes", nome); !m.empty()) return Resultado::falhou(m);
     selecoes_[static_cast<size_t>(pais)] = leselecao(arquivomundo(mundo_, "selecoes", nome), pais);
@@ -408,14 +411,14 @@ Resultado BaseEquipes::restauraselecao(int pais) {
 
 Resultado BaseEquipes::escudoclube(int c, const std::string& nome) {
     if (Resultado r = podemudarclube(c); !r) return r;
-    if (tamanho1252(nome) > 25) return Resultado::recusado(muitolongo("Nome do escudo", 25));
+    if (tamanho1252(nome) > 25) return Resultado::recusado(muitolongo(traduz("Nome do escudo"), 25));
     ClubeEditor novo = clube(c);
     novo.cabecalho.escudo.define(nome);
     return gravaclube_(c, novo);
 }
 
 Resultado BaseEquipes::salvaclube(int c) {
-    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
+    if (c < 0 || c >= numclubes()) return Resultado::recusado(traduz("Selecione um time"));
     ClubeEditor novo = clube(c);
     return gravaclube_(c, novo);
 }
@@ -436,19 +439,19 @@ DadosSelecao BaseEquipes::dadosselecao(int pais) const {
 
 namespace {
 std::string validaselecao(const DadosSelecao& d) {
-    if (std::string m = confere(aparado(d.tecnico), 30, "Nome do técnico não inserido", "Nome do técnico"); !m.empty())
+    if (std::string m = confere(aparado(d.tecnico), 30, TRADUZIVEL("Nome do técnico não inserido"), TRADUZIVEL("Nome do técnico")); !m.empty())
         return m;
-    if (d.nivel < 1 || d.nivel > 25) return "Nível inválido";
-    if (tamanho1252(d.simbolo) > 30) return muitolongo("Nome do símbolo", 30);
+    if (d.nivel < 1 || d.nivel > 25) return traduz("Nível inválido");
+    if (tamanho1252(d.simbolo) > 30) return muitolongo(traduz("Nome do símbolo"), 30);
     return {};
 }
 } // namespace
 
 Resultado BaseEquipes::novaselecao(const DadosSelecao& d) {
-    if (d.pais < 0 || d.pais >= NUM_PAISES) return Resultado::recusado("Escolha o país da seleção");
+    if (d.pais < 0 || d.pais >= NUM_PAISES) return Resultado::recusado(traduz("Escolha o país da seleção"));
     if (std::string m = validaselecao(d); !m.empty()) return Resultado::recusado(m);
     if (selecao(d.pais).listada())
-        return Resultado::recusado("Esta seleção já existe, você pode edita-la clicando em editar");
+        return Resultado::recusado(traduz("Esta seleção já existe, você pode edita-la clicando em editar"));
     SelecaoEditor nova = selecao(d.pais);
     // A file without a coach is not listed, but its players are kept.
     if (!nova.existe) nova.registro = novoarquivoselecao().registro;
@@ -477,14 +480,14 @@ Resultado BaseEquipes::editaselecao(int pais, const DadosSelecao& d) {
 
 Resultado BaseEquipes::simboloselecao(int pais, const std::string& nome) {
     if (Resultado r = podemudarselecao(pais); !r) return r;
-    if (tamanho1252(nome) > 30) return Resultado::recusado(muitolongo("Nome do símbolo", 30));
+    if (tamanho1252(nome) > 30) return Resultado::recusado(muitolongo(traduz("Nome do símbolo"), 30));
     SelecaoEditor nova = selecao(pais);
     nova.registro.simbolo.define(nome);
     return gravaselecao_(pais, nova);
 }
 
 Resultado BaseEquipes::salvaselecao(int pais) {
-    if (pais < 0 || pais >= NUM_PAISES || !selecao(pais).listada()) return Resultado::recusado("Selecione uma seleção");
+    if (pais < 0 || pais >= NUM_PAISES || !selecao(pais).listada()) return Resultado::recusado(traduz("Selecione uma seleção"));
     SelecaoEditor nova = selecao(pais);
     return gravaselecao_(pais, nova);
 }
@@ -545,12 +548,12 @@ Resultado BaseEquipes::adicionajogador(Modo m, int equipe, const DadosJogador& d
     if (Resultado r = m == Modo::clubes ? podemudarclube(equipe) : podemudarselecao(equipe); !r) return r;
     if (Resultado r = validanomejogador(d.nome); !r) return r;
     if (static_cast<int>(vagasocupadas(m, equipe).size()) >= MAX_JOGADORES_LISTA)
-        return Resultado::recusado("Você já tem 25 jogadores no time");
+        return Resultado::recusado(traduz("Você já tem 25 jogadores no time"));
     if (Resultado r = validajogador(d, m == Modo::clubes); !r) return r;
     if (m == Modo::clubes) {
         ClubeEditor novo = clube(equipe);
         const int s = primeiralivre(novo.elenco.nome, VAGAS_CLUBE);
-        if (s < 0) return Resultado::recusado("Você já tem 25 jogadores no time");
+        if (s < 0) return Resultado::recusado(traduz("Você já tem 25 jogadores no time"));
         poejogadorclube(novo.elenco, s, d);
         novo.elenco.titular[s] = 0;
         Resultado r = gravaclube_(equipe, novo);
@@ -560,7 +563,7 @@ Resultado BaseEquipes::adicionajogador(Modo m, int equipe, const DadosJogador& d
     SelecaoEditor nova = selecao(equipe);
     selecaoarq_& reg = nova.registro;
     const int s = primeiralivre(reg.nome, VAGAS_SELECAO);
-    if (s < 0) return Resultado::recusado("Você já tem 25 jogadores no time");
+    if (s < 0) return Resultado::recusado(traduz("Você já tem 25 jogadores no time"));
     poejogadorselecao(reg, s, d);
     reg.titular[s] = 0;
     reg.numjogadores = std::max(0, int{reg.numjogadores}) + 1;  // a copy: the packed field is not aligned
@@ -570,7 +573,7 @@ Resultado BaseEquipes::adicionajogador(Modo m, int equipe, const DadosJogador& d
 Resultado BaseEquipes::editajogador(Modo m, int equipe, int vaga, const DadosJogador& d) {
     if (Resultado r = m == Modo::clubes ? podemudarclube(equipe) : podemudarselecao(equipe); !r) return r;
     const std::vector<int> ocupadas = vagasocupadas(m, equipe);
-    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado("Selecione um jogador");
+    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado(traduz("Selecione um jogador"));
     if (Resultado r = validajogador(d, m == Modo::clubes); !r) return r;
     if (m == Modo::clubes) {
         ClubeEditor novo = clube(equipe);
@@ -585,7 +588,7 @@ Resultado BaseEquipes::editajogador(Modo m, int equipe, int vaga, const DadosJog
 Resultado BaseEquipes::excluijogador(Modo m, int equipe, int vaga) {
     if (Resultado r = m == Modo::clubes ? podemudarclube(equipe) : podemudarselecao(equipe); !r) return r;
     const std::vector<int> ocupadas = vagasocupadas(m, equipe);
-    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado("Selecione um jogador");
+    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado(traduz("Selecione um jogador"));
     if (m == Modo::clubes) {
         ClubeEditor novo = clube(equipe);
         marcavagalivre(novo.elenco.nome[vaga]);
@@ -600,9 +603,9 @@ Resultado BaseEquipes::excluijogador(Modo m, int equipe, int vaga) {
 Resultado BaseEquipes::alternatitular(Modo m, int equipe, int vaga) {
     if (Resultado r = m == Modo::clubes ? podemudarclube(equipe) : podemudarselecao(equipe); !r) return r;
     const std::vector<int> ocupadas = vagasocupadas(m, equipe);
-    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado("Selecione um jogador");
+    if (std::find(ocupadas.begin(), ocupadas.end(), vaga) == ocupadas.end()) return Resultado::recusado(traduz("Selecione um jogador"));
     const bool era = jogador(m, equipe, vaga).titular;
-    if (!era && titulares(m, equipe) >= MAX_TITULARES) return Resultado::recusado("Já há 11 titulares marcados");
+    if (!era && titulares(m, equipe) >= MAX_TITULARES) return Resultado::recusado(traduz("Já há 11 titulares marcados"));
     if (m == Modo::clubes) {
         ClubeEditor novo = clube(equipe);
         novo.elenco.titular[vaga] = era ? 0 : 1;
@@ -615,7 +618,7 @@ Resultado BaseEquipes::alternatitular(Modo m, int equipe, int vaga) {
 
 Resultado BaseEquipes::envelhece(int c, int vaga) {
     if (Resultado r = podemudarclube(c); !r) return r;
-    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado("Selecione um jogador");
+    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado(traduz("Selecione um jogador"));
     if (clube(c).elenco.idade[vaga] >= IDADE_MAXIMA) return {};  // already the oldest age a player may have
     ClubeEditor novo = clube(c);
     ++novo.elenco.idade[vaga];
@@ -624,8 +627,8 @@ Resultado BaseEquipes::envelhece(int c, int vaga) {
 
 Resultado BaseEquipes::definelado(int c, int vaga, int lado) {
     if (Resultado r = podemudarclube(c); !r) return r;
-    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado("Selecione um jogador");
-    if (lado != 0 && lado != 1) return Resultado::recusado("Lado inválido");
+    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado(traduz("Selecione um jogador"));
+    if (lado != 0 && lado != 1) return Resultado::recusado(traduz("Lado inválido"));
     if (clube(c).elenco.lado[vaga] == lado) return {};
     ClubeEditor novo = clube(c);
     novo.elenco.lado[vaga] = static_cast<uint8_t>(lado);
@@ -634,15 +637,15 @@ Resultado BaseEquipes::definelado(int c, int vaga, int lado) {
 
 Resultado BaseEquipes::movejogador(int origem, int vaga, int destino) {
     if (Resultado r = podemudarclube(origem); !r) return r;
-    if (destino < 0 || destino >= numclubes()) return Resultado::recusado("Escolha o time de destino");
+    if (destino < 0 || destino >= numclubes()) return Resultado::recusado(traduz("Escolha o time de destino"));
     if (Resultado r = podemudarclube(destino); !r) return r;
-    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(origem).elenco.nome[vaga])) return Resultado::recusado("Selecione um jogador");
-    if (destino == origem) return Resultado::recusado("O jogador já é deste time");
+    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(origem).elenco.nome[vaga])) return Resultado::recusado(traduz("Selecione um jogador"));
+    if (destino == origem) return Resultado::recusado(traduz("O jogador já é deste time"));
     ClubeEditor novodestino = clube(destino);
     elencoarq_& d = novodestino.elenco;
     const int s = primeiralivre(d.nome, VAGAS_CLUBE);
     if (s < 0 || contaocupadas(d.nome, VAGAS_CLUBE) >= MAX_JOGADORES_LISTA)
-        return Resultado::recusado("O time " + nomeexibido(novodestino) + " já tem 25 jogadores");
+        return Resultado::recusado(preenche(traduz("O time %1 já tem 25 jogadores"), {nomeexibido(novodestino)}));
     const elencoarq_& o = clube(origem).elenco;
     d.nome[s].copia(o.nome[vaga]);
     d.posicao[s] = o.posicao[vaga];
@@ -663,25 +666,25 @@ Resultado BaseEquipes::movejogador(int origem, int vaga, int destino) {
     // The player must not end up in two clubs: the destination goes back to what it was.
     ClubeEditor volta = destinoantes;
     if (gravaclube_(destino, volta)) return r;
-    r.mensagem += "\nO jogador ficou também no arquivo " + destinoantes.arquivo + ".";
+    r.mensagem += "\n" + preenche(traduz("O jogador ficou também no arquivo %1."), {destinoantes.arquivo});
     return r;
 }
 
 Resultado BaseEquipes::convoca(int c, int vaga) {
-    if (c < 0 || c >= numclubes()) return Resultado::recusado("Selecione um time");
-    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado("Selecione um jogador");
+    if (c < 0 || c >= numclubes()) return Resultado::recusado(traduz("Selecione um time"));
+    if (vaga < 0 || vaga >= VAGAS_CLUBE || !ocupada(clube(c).elenco.nome[vaga])) return Resultado::recusado(traduz("Selecione um jogador"));
     const elencoarq_& e = clube(c).elenco;
     const int pais = e.nacionalidade[vaga];
     const std::string nomep(pais < NUM_PAISES ? nomepais(pais) : "?");
-    if (pais >= NUM_PAISES || !selecao(pais).listada()) return Resultado::recusado("A seleção de " + nomep + " não existe");
+    if (pais >= NUM_PAISES || !selecao(pais).listada()) return Resultado::recusado(preenche(traduz("A seleção de %1 não existe"), {nomep}));
     if (Resultado r = podemudarselecao(pais); !r) return r;
     SelecaoEditor nova = selecao(pais);
     selecaoarq_& r = nova.registro;
     for (int s = 0; s < VAGAS_SELECAO; ++s)
         if (ocupada(r.nome[s]) && r.nome[s].bruto() == e.nome[vaga].bruto())
-            return Resultado::recusado(e.nome[vaga].utf8() + " já está na seleção de " + nomep);
+            return Resultado::recusado(preenche(traduz("%1 já está na seleção de %2"), {e.nome[vaga].utf8(), nomep}));
     const int s = primeiralivre(r.nome, VAGAS_SELECAO);
-    if (s < 0) return Resultado::recusado("A seleção de " + nomep + " já tem 28 jogadores");
+    if (s < 0) return Resultado::recusado(preenche(traduz("A seleção de %1 já tem 28 jogadores"), {nomep}));
     r.nome[s].copia(e.nome[vaga]);
     r.idade[s] = e.idade[vaga];
     r.posicao[s] = e.posicao[vaga];

@@ -14,6 +14,7 @@
 #include "interface/estilo.h"
 #include "interface/textoqt.h"
 #include "utils/arquivo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -52,9 +53,9 @@ QComboBox* combonivelclube(QWidget* pai, int nivel) {
 QHBoxLayout* botoesokcancelar(QWidget* pai, QPushButton*& ok, QPushButton*& cancelar) {
     auto* l = new QHBoxLayout;
     l->addStretch();
-    ok = new QPushButton("OK", pai);
+    ok = new QPushButton(tq("OK"), pai);
     ok->setDefault(true);
-    cancelar = new QPushButton("Cancelar", pai);
+    cancelar = new QPushButton(tq("Cancelar"), pai);
     l->addWidget(ok);
     l->addWidget(cancelar);
     return l;
@@ -100,11 +101,11 @@ void ComboPaises::keyPressEvent(QKeyEvent* e) {
 
 DialogoEscudo::DialogoEscudo(const PastasMundo& mundo, bool nacional, QWidget* pai)
     : JanelaEditor(pai), mundo_(mundo), nacional_(nacional) {
-    setWindowTitle("Selecione o arquivo");
+    setWindowTitle(tq("Selecione o arquivo"));
     setObjectName("dialogoescudo");
     setFechavel(true);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Selecione o arquivo", this));
+    geral->addWidget(titulo(tq("Selecione o arquivo"), this));
     auto* meio = new QHBoxLayout;
     lista_ = new QListWidget(this);
     lista_->setObjectName("listaarquivos");
@@ -117,7 +118,7 @@ DialogoEscudo::DialogoEscudo(const PastasMundo& mundo, bool nacional, QWidget* p
     lista_->addItems(nomes);
     meio->addWidget(lista_);
     auto* direita = new QVBoxLayout;
-    direita->addWidget(rotulocampo("Prévia", this));
+    direita->addWidget(rotulocampo(tq("Prévia"), this));
     previa_ = new QLabel(this);
     previa_->setFixedSize(160, 160);
     previa_->setAlignment(Qt::AlignCenter);
@@ -160,14 +161,16 @@ QString DialogoEscudo::caminho(const QListWidgetItem* item) const {
 DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const PastasMundo& mundo,
                            Bandeiras* bandeiras, QWidget* pai)
     : JanelaEditor(pai), novo_(novo), inicial_(inicial) {
-    setWindowTitle(novo ? "Adicionar Equipe" : "Editar Equipe");
+    setWindowTitle(novo ? tq("Adicionar Equipe") : tq("Editar Equipe"));
     setObjectName(novo ? "dialogonovaequipe" : "dialogoeditaequipe");
     setFechavel(true);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(titulo(windowTitle(), this));
     auto* grade = new QGridLayout;
-    const char* rotulos[NUM_CAMPOS] = {novo ? "Nome Completo:" : "Nome completo:", novo ? "Nome Abreviado:" : "Nome abreviado:",
-                                       "Técnico:", novo ? "Estadio:" : "Estádio:", "Nome do arquivo:"};
+    const char* rotulos[NUM_CAMPOS] = {novo ? TRADUZIVEL("Nome Completo:") : TRADUZIVEL("Nome completo:"),
+                                       novo ? TRADUZIVEL("Nome Abreviado:") : TRADUZIVEL("Nome abreviado:"),
+                                       TRADUZIVEL("Técnico:"), novo ? TRADUZIVEL("Estadio:") : TRADUZIVEL("Estádio:"),
+                                       TRADUZIVEL("Nome do arquivo:")};
     const int maximos[NUM_CAMPOS] = {25, 25, 25, 30, 25};
     const char* nomes[NUM_CAMPOS] = {"editcompleto", "editabreviado", "edittecnico", "editestadio", "editarquivo"};
     const std::string valores[NUM_CAMPOS] = {inicial.nomecompleto, inicial.nome, inicial.tecnico, inicial.estadio,
@@ -177,14 +180,14 @@ DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const PastasMun
         if (k == ARQUIVO && !novo) continue;
         campos_[k] = campotexto(this, maximos[k], nomes[k]);
         campos_[k]->setText(q(valores[k]));
-        grade->addWidget(rotulocampo(q(rotulos[k]), this), linha, 0);
+        grade->addWidget(rotulocampo(tq(rotulos[k]), this), linha, 0);
         grade->addWidget(campos_[k], linha++, 1);
     }
     pais_ = new ComboPaises(bandeiras, this);
     pais_->definepais(inicial.pais);
-    grade->addWidget(rotulocampo("País:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("País:"), this), linha, 0);
     grade->addWidget(pais_, linha++, 1);
-    rotuloestado_ = rotulocampo("Estado:", this);
+    rotuloestado_ = rotulocampo(tq("Estado:"), this);
     estado_ = new QComboBox(this);
     estado_->setObjectName("comboestado");
     for (int k = 0; k < 27; ++k) estado_->addItem(q(siglaestado(k)) + " - " + q(nomeestadual(k)), k);
@@ -192,29 +195,29 @@ DialogoClube::DialogoClube(bool novo, const DadosClube& inicial, const PastasMun
     grade->addWidget(rotuloestado_, linha, 0);
     grade->addWidget(estado_, linha++, 1);
     nivel_ = combonivelclube(this, inicial.nivel);
-    grade->addWidget(rotulocampo(novo ? "Nível inicial:" : "Nível Inicial:", this), linha, 0);
+    grade->addWidget(rotulocampo(novo ? tq("Nível inicial:") : tq("Nível Inicial:"), this), linha, 0);
     grade->addWidget(nivel_, linha++, 1, Qt::AlignLeft);
-    corfundo_ = new BotaoCor(novo ? "Cor de fundo" : "Cor de Fundo", this);
+    corfundo_ = new BotaoCor(novo ? tq("Cor de fundo") : tq("Cor de Fundo"), this);
     corfundo_->setObjectName("corfundo");
     corfundo_->defineBgr(inicial.cor);
-    cortexto_ = new BotaoCor("Cor de texto", this);
+    cortexto_ = new BotaoCor(tq("Cor de texto"), this);
     cortexto_->setObjectName("cortexto");
     cortexto_->defineBgr(inicial.cortexto);
-    grade->addWidget(rotulocampo(novo ? "Cor de fundo:" : "Cor de Fundo:", this), linha, 0);
+    grade->addWidget(rotulocampo(novo ? tq("Cor de fundo:") : tq("Cor de Fundo:"), this), linha, 0);
     grade->addWidget(corfundo_, linha++, 1, Qt::AlignLeft);
-    grade->addWidget(rotulocampo("Cor de texto:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Cor de texto:"), this), linha, 0);
     grade->addWidget(cortexto_, linha++, 1, Qt::AlignLeft);
     if (novo) {
-        botaoescudo_ = new QPushButton("Clique para selecionar", this);
+        botaoescudo_ = new QPushButton(tq("Clique para selecionar"), this);
         botaoescudo_->setObjectName("botaoescudo");
         botaoescudo_->setIconSize(QSize(64, 64));
         botaoescudo_->setMinimumHeight(72);
-        grade->addWidget(rotulocampo("Escudo:", this), linha, 0);
+        grade->addWidget(rotulocampo(tq("Escudo:"), this), linha, 0);
         grade->addWidget(botaoescudo_, linha++, 1);
         connect(botaoescudo_, &QPushButton::clicked, this, [this, mundo] {
             const QString dir = q(nomeutf8(mundo.instalada / "teams" / "escudos"));
-            const QString c = QFileDialog::getOpenFileName(this, "Escudo", dir,
-                                                           "Imagens (*.png *.gif *.bmp *.jpg *.jpeg);;Todos (*)");
+            const QString c = QFileDialog::getOpenFileName(this, tq("Escudo"), dir,
+                                                           tq("Imagens (*.png *.gif *.bmp *.jpg *.jpeg);;Todos (*)"));
             if (!c.isEmpty()) defineescudo(c);
         });
     }
@@ -243,7 +246,7 @@ void DialogoClube::defineescudo(const QString& caminho) {
         escudo_.clear();
         if (botaoescudo_) {
             botaoescudo_->setIcon(QIcon());
-            botaoescudo_->setText("Clique para selecionar");
+            botaoescudo_->setText(tq("Clique para selecionar"));
         }
         return;
     }
@@ -274,7 +277,7 @@ DadosClube DialogoClube::dados() const {
 DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const PastasMundo& mundo,
                                Bandeiras* bandeiras, Executa executa, QWidget* pai)
     : JanelaEditor(pai), mundo_(mundo), inicial_(inicial), nomesimbolo_(inicial.simbolo) {
-    setWindowTitle(novo ? "Adicionar Seleção" : "Editar Seleção");
+    setWindowTitle(novo ? tq("Adicionar Seleção") : tq("Editar Seleção"));
     setObjectName(novo ? "dialogonovaselecao" : "dialogoeditaselecao");
     setFechavel(true);
     auto* geral = new QVBoxLayout(this);
@@ -284,34 +287,34 @@ DialogoSelecao::DialogoSelecao(bool novo, const DadosSelecao& inicial, const Pas
     pais_ = new ComboPaises(bandeiras, this);
     pais_->definepais(inicial.pais);
     pais_->setEnabled(novo);
-    grade->addWidget(rotulocampo("Pais:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Pais:"), this), linha, 0);
     grade->addWidget(pais_, linha++, 1);
     tecnico_ = campotexto(this, 30, "edittecnico");
     tecnico_->setText(q(inicial.tecnico));
-    grade->addWidget(rotulocampo("Técnico:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Técnico:"), this), linha, 0);
     grade->addWidget(tecnico_, linha++, 1);
     nivel_ = new QComboBox(this);
     nivel_->setObjectName("combonivel");
     for (int n = 1; n <= 25; ++n) nivel_->addItem(QString::number(n), n);
     if (nivel_->findData(inicial.nivel) < 0) nivel_->addItem(QString::number(inicial.nivel), inicial.nivel);
     nivel_->setCurrentIndex(nivel_->findData(inicial.nivel));
-    grade->addWidget(rotulocampo("Nível:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Nível:"), this), linha, 0);
     grade->addWidget(nivel_, linha++, 1, Qt::AlignLeft);
-    corfundo_ = new BotaoCor("Cor de fundo", this);
+    corfundo_ = new BotaoCor(tq("Cor de fundo"), this);
     corfundo_->setObjectName("corfundo");
     corfundo_->defineBgr(inicial.cor);
-    cortexto_ = new BotaoCor("Cor de texto", this);
+    cortexto_ = new BotaoCor(tq("Cor de texto"), this);
     cortexto_->setObjectName("cortexto");
     cortexto_->defineBgr(inicial.cortexto);
-    grade->addWidget(rotulocampo("Cor de fundo:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Cor de fundo:"), this), linha, 0);
     grade->addWidget(corfundo_, linha++, 1, Qt::AlignLeft);
-    grade->addWidget(rotulocampo("Cor de texto:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Cor de texto:"), this), linha, 0);
     grade->addWidget(cortexto_, linha++, 1, Qt::AlignLeft);
     if (novo) {
         simbolo_ = new QPushButton(this);
         simbolo_->setObjectName("botaosimbolo");
         simbolo_->setIconSize(QSize(48, 32));
-        grade->addWidget(rotulocampo("Símbolo (opcional):", this), linha, 0);
+        grade->addWidget(rotulocampo(tq("Símbolo (opcional):"), this), linha, 0);
         grade->addWidget(simbolo_, linha++, 1);
         connect(simbolo_, &QPushButton::clicked, this, [this, executa] {
             DialogoEscudo d(mundo_, true, this);
@@ -334,7 +337,7 @@ void DialogoSelecao::mostrasimbolo() {
     if (!simbolo_) return;
     const QPixmap p = nomesimbolo_.empty() ? QPixmap() : imagemescudo(mundo_, nomesimbolo_, true, 32);
     simbolo_->setIcon(p.isNull() ? QIcon() : QIcon(p));
-    simbolo_->setText(nomesimbolo_.empty() ? QString("Clique para selecionar") : q(nomesimbolo_));
+    simbolo_->setText(nomesimbolo_.empty() ? tq("Clique para selecionar") : q(nomesimbolo_));
 }
 
 DadosSelecao DialogoSelecao::dados() const {

@@ -26,11 +26,11 @@ int quantashabilidades(int posicao) { return posicao == GOLEIRO ? 4 : 10; }
 
 DialogoJogador::DialogoJogador(bool novo, Modo modo, const DadosJogador& inicial, Bandeiras* bandeiras, QWidget* pai)
     : JanelaEditor(pai), inicial_(inicial) {
-    setWindowTitle(novo ? "Adicionar" : "Editar jogador");
+    setWindowTitle(novo ? tq("Adicionar") : tq("Editar jogador"));
     setObjectName(novo ? "dialogonovojogador" : "dialogoeditajogador");
     setFechavel(true);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo(novo ? "Adicionar jogador" : "Editar jogador", this));
+    geral->addWidget(titulo(novo ? tq("Adicionar jogador") : tq("Editar jogador"), this));
     auto* grade = new QGridLayout;
     int linha = 0;
     nome_ = new QLineEdit(this);
@@ -38,15 +38,15 @@ DialogoJogador::DialogoJogador(bool novo, Modo modo, const DadosJogador& inicial
     nome_->setMaxLength(35);
     nome_->setMinimumWidth(280);
     nome_->setText(q(inicial.nome));
-    grade->addWidget(rotulocampo("Nome:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Nome:"), this), linha, 0);
     grade->addWidget(nome_, linha++, 1);
     posicao_ = new QComboBox(this);
     posicao_->setObjectName("comboposicao");
     for (int p = GOLEIRO; p <= ATACANTE; ++p) posicao_->addItem(q(nomeposicao(p)), p);
     posicao_->setCurrentIndex(std::clamp(inicial.posicao, 0, 4));
-    grade->addWidget(rotulocampo("Posição:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Posição:"), this), linha, 0);
     grade->addWidget(posicao_, linha++, 1, Qt::AlignLeft);
-    rotulopais_ = rotulocampo("País:", this);
+    rotulopais_ = rotulocampo(tq("País:"), this);
     pais_ = new ComboPaises(bandeiras, this);
     pais_->definepais(inicial.pais);
     grade->addWidget(rotulopais_, linha, 0);
@@ -59,25 +59,25 @@ DialogoJogador::DialogoJogador(bool novo, Modo modo, const DadosJogador& inicial
     idade_->setObjectName("editidade");
     idade_->setRange(IDADE_MINIMA, IDADE_MAXIMA);
     idade_->setValue(inicial.idade);
-    grade->addWidget(rotulocampo("Idade:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Idade:"), this), linha, 0);
     grade->addWidget(idade_, linha++, 1, Qt::AlignLeft);
     carac1_ = new QComboBox(this);
     carac1_->setObjectName("combocarac1");
     carac2_ = new QComboBox(this);
     carac2_->setObjectName("combocarac2");
     carac2_->installEventFilter(this);
-    grade->addWidget(rotulocampo("Caract. 1:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Caract. 1:"), this), linha, 0);
     grade->addWidget(carac1_, linha++, 1, Qt::AlignLeft);
-    grade->addWidget(rotulocampo("Caract. 2:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Caract. 2:"), this), linha, 0);
     grade->addWidget(carac2_, linha++, 1, Qt::AlignLeft);
     lado_ = new QComboBox(this);
     lado_->setObjectName("combolado");
-    lado_->addItem("Direito", 0);
-    lado_->addItem("Esquerdo", 1);
+    lado_->addItem(tq("Direito"), 0);
+    lado_->addItem(tq("Esquerdo"), 1);
     lado_->setCurrentIndex(inicial.lado == 1 ? 1 : 0);
-    grade->addWidget(rotulocampo("Lado:", this), linha, 0);
+    grade->addWidget(rotulocampo(tq("Lado:"), this), linha, 0);
     grade->addWidget(lado_, linha++, 1, Qt::AlignLeft);
-    estrela_ = new QCheckBox("Estrela", this);
+    estrela_ = new QCheckBox(tq("Estrela"), this);
     estrela_->setObjectName("marcaestrela");
     claro(estrela_);
     estrela_->setChecked(inicial.estrela);
@@ -85,9 +85,9 @@ DialogoJogador::DialogoJogador(bool novo, Modo modo, const DadosJogador& inicial
     geral->addLayout(grade);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tq("OK"), this);
     ok_->setDefault(true);
-    cancelar_ = new QPushButton("Cancelar", this);
+    cancelar_ = new QPushButton(tq("Cancelar"), this);
     botoes->addWidget(ok_);
     botoes->addWidget(cancelar_);
     geral->addLayout(botoes);
@@ -157,16 +157,16 @@ DadosJogador DialogoJogador::dados() const {
 
 DialogoTransferencia::DialogoTransferencia(const BaseEquipes& base, int origem, const QString& jogador, QWidget* pai)
     : JanelaEditor(pai) {
-    setWindowTitle("Transferir jogador");
+    setWindowTitle(tq("Transferir jogador"));
     setObjectName("dialogotransferencia");
     setFechavel(true);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Transferir jogador", this));
+    geral->addWidget(titulo(tq("Transferir jogador"), this));
     QLabel* quem = rotulosimples(this, jogador);
     geral->addWidget(quem);
     lista_ = new QTableWidget(0, 3, this);
     lista_->setObjectName("gridtransferencia");
-    lista_->setHorizontalHeaderLabels({"id", "Clube", "País"});
+    lista_->setHorizontalHeaderLabels({"id", tq("Clube"), tq("País")});
     lista_->verticalHeader()->hide();
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -190,8 +190,8 @@ DialogoTransferencia::DialogoTransferencia(const BaseEquipes& base, int origem, 
     geral->addWidget(lista_);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
-    transferir_ = new QPushButton("Transferir", this);
-    auto* cancelar = new QPushButton("Cancelar", this);
+    transferir_ = new QPushButton(tq("Transferir"), this);
+    auto* cancelar = new QPushButton(tq("Cancelar"), this);
     botoes->addWidget(transferir_);
     botoes->addWidget(cancelar);
     geral->addLayout(botoes);

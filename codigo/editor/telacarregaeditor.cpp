@@ -8,17 +8,18 @@
 
 #include "editor/baseequipes.h"
 #include "interface/estilo.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 TelaCarregaEditor::TelaCarregaEditor(BaseEquipes& base, QWidget* pai) : JanelaEditor(pai), base_(base) {
-    setWindowTitle("Carregando equipes...");
+    setWindowTitle(tq("Carregando equipes..."));
     setObjectName("telacarregaeditor");
     setFixedSize(360, 120);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(titulo("Carregando equipes...", this), 0, Qt::AlignCenter);
+    l->addWidget(titulo(tq("Carregando equipes..."), this), 0, Qt::AlignCenter);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(rotulocampo("Total de Equipes:", this));
+    linha->addWidget(rotulocampo(tq("Total de Equipes:"), this));
     total_ = rotulocampo("0", this);
     total_->setObjectName("labtotal");
     linha->addWidget(total_);

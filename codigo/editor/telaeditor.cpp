@@ -20,6 +20,7 @@
 #include "interface/estilo.h"
 #include "interface/rotulohtml.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -75,13 +76,13 @@ QTableWidgetItem* item(const QString& texto, Qt::Alignment a = Qt::AlignLeft | Q
 
 TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     : JanelaEditor(pai), base_(base), telas_(telas), bandeiras_(std::make_unique<Bandeiras>(base)) {
-    setWindowTitle("Editor de Equipes");
+    setWindowTitle(tq("Editor de Equipes"));
     setObjectName("telaeditor");
     setFixedSize(1280, 720);
     auto* geral = new QVBoxLayout(this);
     geral->setContentsMargins(10, 4, 10, 8);
     montamenus(geral);
-    geral->addWidget(titulo("Editor de Equipes", this));
+    geral->addWidget(titulo(tq("Editor de Equipes"), this));
 
     auto* corpo = new QHBoxLayout;
     // Left: the two tabs over their grids, the team buttons below.
@@ -89,17 +90,17 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     auto* abas = new AbasEditor(this);
     abas_ = abas;
     abas_->setObjectName("abas");
-    abas_->addTab("Clubes");
-    abas_->addTab("Seleções");
+    abas_->addTab(tq("Clubes"));
+    abas_->addTab(tq("Seleções"));
     esquerda->addWidget(abas_);
     pilha_ = new QStackedWidget(this);
-    gridtimes_ = novagrade(this, "gridtimes", {"Clube", "", "País", "Nível"});
+    gridtimes_ = novagrade(this, "gridtimes", {tq("Clube"), "", tq("País"), tq("Nível")});
     gridtimes_->setColumnWidth(0, 190);
     gridtimes_->setColumnWidth(1, 30);
     gridtimes_->setColumnWidth(2, 130);
     gridtimes_->setColumnWidth(3, 50);
     gridtimes_->setIconSize(QSize(24, 16));
-    gridselecoes_ = novagrade(this, "gridselecoes", {"Seleção Nacional", "", "Nível"});
+    gridselecoes_ = novagrade(this, "gridselecoes", {tq("Seleção Nacional"), "", tq("Nível")});
     gridselecoes_->setColumnWidth(0, 250);
     gridselecoes_->setColumnWidth(1, 30);
     gridselecoes_->setColumnWidth(2, 60);
@@ -112,16 +113,18 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     pilha_->setFixedWidth(440);
     esquerda->addWidget(pilha_, 1);
     auto* botoesequipe = new QHBoxLayout;
-    const char* textos[NUM_BOTOES] = {"Adicionar Equipe", "Editar Equipe", "Excluir Equipe", "Adicionar jogador",
-                                      "Editar Jogador", "Deletar Jogador", "Transferir jogador", "Voltar", "Sair",
-                                      "Restaurar original"};
-    for (int b = 0; b < NUM_BOTOES; ++b) botoes_[b] = new QPushButton(textos[b], this);
+    const char* textos[NUM_BOTOES] = {TRADUZIVEL("Adicionar Equipe"), TRADUZIVEL("Editar Equipe"),
+                                      TRADUZIVEL("Excluir Equipe"), TRADUZIVEL("Adicionar jogador"),
+                                      TRADUZIVEL("Editar Jogador"), TRADUZIVEL("Deletar Jogador"),
+                                      TRADUZIVEL("Transferir jogador"), TRADUZIVEL("Voltar"), TRADUZIVEL("Sair"),
+                                      TRADUZIVEL("Restaurar original")};
+    for (int b = 0; b < NUM_BOTOES; ++b) botoes_[b] = new QPushButton(tq(textos[b]), this);
     for (int b = ADICIONAR_EQUIPE; b <= EXCLUIR_EQUIPE; ++b) botoesequipe->addWidget(botoes_[b]);
     botoesequipe->addWidget(botoes_[RESTAURAR_EQUIPE]);
     botoesequipe->setSpacing(4);
     // The player's changes live in his own folder; the installed world is never written.
     legenda_ = rotulosimples(this, base_.mundo().comusuario()
-                                       ? "* seu: criado ou alterado por você (na sua pasta de dados)"
+                                       ? tq("* seu: criado ou alterado por você (na sua pasta de dados)")
                                        : QString());
     legenda_->setObjectName("lablegenda");
     legenda_->setVisible(base_.mundo().comusuario());
@@ -132,7 +135,9 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     // Right: the team's details, its squad, the player buttons.
     auto* direita = new QVBoxLayout;
     direita->addWidget(montadetalhes());
-    gridjogadores_ = novagrade(this, "gridjogadores", {"T", "Estrela", "Nome", "Posição", "País", "Idade", "Carac.", "Lado"});
+    gridjogadores_ = novagrade(this, "gridjogadores",
+                               {tq("T", "coluna dos titulares"), tq("Estrela"), tq("Nome"), tq("Posição"), tq("País"),
+                                tq("Idade"), tq("Carac."), tq("Lado")});
     const int larguras[NUM_COLUNAS_ELENCO] = {28, 50, 260, 90, 150, 50, 120, 40};
     for (int c = 0; c < NUM_COLUNAS_ELENCO; ++c) gridjogadores_->setColumnWidth(c, larguras[c]);
     gridjogadores_->setIconSize(QSize(24, 16));
@@ -147,7 +152,7 @@ TelaEditor::TelaEditor(BaseEquipes& base, Telas& telas, QWidget* pai)
     total_->setObjectName("labtotal");
     contadores->addWidget(titulares_);
     contadores->addStretch();
-    contadores->addWidget(rotulosimples(this, "F5: +1 ano   F8: lado E   F9: lado D   F2: salvar"));
+    contadores->addWidget(rotulosimples(this, tq("F5: +1 ano   F8: lado E   F9: lado D   F2: salvar")));
     contadores->addStretch();
     contadores->addWidget(total_);
     direita->addLayout(contadores);
@@ -210,25 +215,25 @@ void TelaEditor::montamenus(QLayout* geral) {
     auto acao = [this](QMenu* m, const QString& texto, void (TelaEditor::*f)()) {
         connect(m->addAction(texto), &QAction::triggered, this, [this, f] { (this->*f)(); });
     };
-    QMenu* arquivo = barra->addMenu("Arquivo");
-    acao(arquivo, "Salvar\tF2", &TelaEditor::salva);
+    QMenu* arquivo = barra->addMenu(tq("Arquivo"));
+    acao(arquivo, tq("Salvar\tF2"), &TelaEditor::salva);
     arquivo->addSeparator();
-    connect(arquivo->addAction("Voltar à tela inicial"), &QAction::triggered, this, [this] { fechar(QDialog::Accepted); });
-    connect(arquivo->addAction("Sair do jogo"), &QAction::triggered, this, [this] {
+    connect(arquivo->addAction(tq("Voltar à tela inicial")), &QAction::triggered, this, [this] { fechar(QDialog::Accepted); });
+    connect(arquivo->addAction(tq("Sair do jogo")), &QAction::triggered, this, [this] {
         sair_ = true;
         fechar(QDialog::Accepted);
     });
-    QMenu* equipe = barra->addMenu("Equipe");
-    acao(equipe, "Adicionar Equipe", &TelaEditor::adicionaequipe);
-    acao(equipe, "Editar Equipe", &TelaEditor::editaequipe);
-    acao(equipe, "Excluir Equipe", &TelaEditor::excluiequipe);
-    acao(equipe, "Restaurar original", &TelaEditor::restauraequipe);
-    acao(equipe, "Escudo...", &TelaEditor::escolheescudo);
-    QMenu* jogador = barra->addMenu("Jogador");
-    acao(jogador, "Adicionar jogador\tF1", &TelaEditor::adicionajogador);
-    acao(jogador, "Editar Jogador", &TelaEditor::editajogador);
-    acao(jogador, "Deletar Jogador\tDel", &TelaEditor::excluijogador);
-    acao(jogador, "Transferir jogador", &TelaEditor::transferejogador);
+    QMenu* equipe = barra->addMenu(tq("Equipe"));
+    acao(equipe, tq("Adicionar Equipe"), &TelaEditor::adicionaequipe);
+    acao(equipe, tq("Editar Equipe"), &TelaEditor::editaequipe);
+    acao(equipe, tq("Excluir Equipe"), &TelaEditor::excluiequipe);
+    acao(equipe, tq("Restaurar original"), &TelaEditor::restauraequipe);
+    acao(equipe, tq("Escudo..."), &TelaEditor::escolheescudo);
+    QMenu* jogador = barra->addMenu(tq("Jogador"));
+    acao(jogador, tq("Adicionar jogador\tF1"), &TelaEditor::adicionajogador);
+    acao(jogador, tq("Editar Jogador"), &TelaEditor::editajogador);
+    acao(jogador, tq("Deletar Jogador\tDel"), &TelaEditor::excluijogador);
+    acao(jogador, tq("Transferir jogador"), &TelaEditor::transferejogador);
     geral->setMenuBar(barra);
 }
 
@@ -251,12 +256,14 @@ QWidget* TelaEditor::montadetalhes() {
     escudo_->setFixedSize(120, 120);
     escudo_->setAlignment(Qt::AlignCenter);
     escudo_->setCursor(Qt::PointingHandCursor);
-    escudo_->setToolTip("Clique para escolher o escudo");
+    escudo_->setToolTip(tq("Clique para escolher o escudo"));
     escudo_->installEventFilter(this);
     l->addWidget(escudo_, 1, 0, 7, 1);
-    const char* nomes[7] = {"Nome Completo", "Nome abreviado", "Técnico:", "Estádio:", "Pais", "Nível inicial:", "Arquivo:"};
+    const char* nomes[7] = {TRADUZIVEL("Nome Completo"), TRADUZIVEL("Nome abreviado"), TRADUZIVEL("Técnico:"),
+                            TRADUZIVEL("Estádio:"),      TRADUZIVEL("Pais"),           TRADUZIVEL("Nível inicial:"),
+                            TRADUZIVEL("Arquivo:")};
     for (int k = 0; k < 7; ++k) {
-        nomescampos_[k] = rotulocampo(nomes[k], painel);
+        nomescampos_[k] = rotulocampo(tq(nomes[k]), painel);
         valores_[k] = rotulosimples(painel);
         valores_[k]->setMinimumWidth(260);
         valores_[k]->setCursor(Qt::PointingHandCursor);
@@ -268,10 +275,10 @@ QWidget* TelaEditor::montadetalhes() {
     corfundo_ = new QLabel(painel);
     cortexto_ = new QLabel(painel);
     for (QLabel* c : {corfundo_, cortexto_}) c->setFixedSize(36, 18);
-    cores->addWidget(rotulocampo("Cor de fundo", painel));
+    cores->addWidget(rotulocampo(tq("Cor de fundo"), painel));
     cores->addWidget(corfundo_);
     cores->addSpacing(12);
-    cores->addWidget(rotulocampo("Cor de texto", painel));
+    cores->addWidget(rotulocampo(tq("Cor de texto"), painel));
     cores->addWidget(cortexto_);
     cores->addStretch();
     l->addLayout(cores, 8, 1, 1, 2);
@@ -346,7 +353,7 @@ void TelaEditor::pintalinhaclube(int linha, int c) {
     const timearq_& h = e.cabecalho;
     QString nome = q(h.nome.vazia() ? h.arquivo.utf8() : h.nome.utf8());
     if (e.proprio && base_.mundo().comusuario()) nome += " *";
-    if (e.danificado) nome += " (danificado)";
+    if (e.danificado) nome += tq(" (danificado)");
     QTableWidgetItem* itens[4] = {item(nome), item({}), item(q(nomepais(h.pais))),
                                   item(QString::number(h.nivel), Qt::AlignRight | Qt::AlignVCenter)};
     itens[0]->setData(Qt::UserRole, c);
@@ -359,10 +366,10 @@ void TelaEditor::pintalinhaclube(int linha, int c) {
             QFont f = itens[k]->font();
             f.setItalic(true);
             itens[k]->setFont(f);
-            itens[k]->setToolTip("Arquivo danificado: aberto só para leitura");
+            itens[k]->setToolTip(tq("Arquivo danificado: aberto só para leitura"));
         } else if (e.proprio && base_.mundo().comusuario()) {
-            itens[k]->setToolTip(e.instalado ? "Alterado por você: \"Restaurar original\" volta ao time instalado"
-                                             : "Criado por você");
+            itens[k]->setToolTip(e.instalado ? tq("Alterado por você: \"Restaurar original\" volta ao time instalado")
+                                             : tq("Criado por você"));
         }
         gridtimes_->setItem(linha, k, itens[k]);
     }
@@ -399,7 +406,7 @@ void TelaEditor::preencheselecoes() {
         const SelecaoEditor& s = base_.selecao(p);
         QString nome = q(nomepais(p));
         if (s.proprio && base_.mundo().comusuario()) nome += " *";
-        if (s.danificado) nome += " (danificado)";
+        if (s.danificado) nome += tq(" (danificado)");
         QTableWidgetItem* itens[3] = {item(nome), item({}),
                                       item(QString::number(s.registro.nivel), Qt::AlignRight | Qt::AlignVCenter)};
         itens[0]->setData(Qt::UserRole, p);
@@ -407,7 +414,7 @@ void TelaEditor::preencheselecoes() {
         for (int k = 0; k < 3; ++k) {
             if (s.danificado) {
                 itens[k]->setForeground(QColor(200, 0, 0));
-                itens[k]->setToolTip("Arquivo danificado: aberto só para leitura");
+                itens[k]->setToolTip(tq("Arquivo danificado: aberto só para leitura"));
             }
             gridselecoes_->setItem(static_cast<int>(i), k, itens[k]);
         }
@@ -445,10 +452,15 @@ void TelaEditor::mostraequipe() {
     botoes_[RESTAURAR_EQUIPE]->setEnabled(e >= 0 && (m == Modo::clubes ? base_.clube(e).alterado() : base_.selecao(e).alterado()));
     faixa_->setStyleSheet("background:transparent;");
     const bool clube = m == Modo::clubes;
-    const char* nomes[7] = {clube ? "Nome Completo" : "Seleção Nacional", "Nome abreviado", "Técnico:", "Estádio:", "Pais",
-                            clube ? "Nível inicial:" : "Nível:", "Arquivo:"};
+    const char* nomes[7] = {clube ? TRADUZIVEL("Nome Completo") : TRADUZIVEL("Seleção Nacional"),
+                            TRADUZIVEL("Nome abreviado"),
+                            TRADUZIVEL("Técnico:"),
+                            TRADUZIVEL("Estádio:"),
+                            TRADUZIVEL("Pais"),
+                            clube ? TRADUZIVEL("Nível inicial:") : TRADUZIVEL("Nível:"),
+                            TRADUZIVEL("Arquivo:")};
     for (int k = 0; k < 7; ++k) {
-        nomescampos_[k]->setText(nomes[k]);
+        nomescampos_[k]->setText(tq(nomes[k]));
         const bool visivel = clube || (k != 1 && k != 3 && k != 4);
         nomescampos_[k]->setVisible(visivel);
         valores_[k]->setVisible(visivel);
@@ -476,7 +488,7 @@ void TelaEditor::mostraequipe() {
         cortexto = h.cortexto;
         nomeescudo = h.escudo.utf8();
         if (c.danificado)
-            aviso_->setText("Arquivo danificado: aberto só para leitura. Nada é gravado nele, a não ser que você o salve (F2).");
+            aviso_->setText(tq("Arquivo danificado: aberto só para leitura. Nada é gravado nele, a não ser que você o salve (F2)."));
     } else {
         const SelecaoEditor& s = base_.selecao(e);
         valores_[0]->setText(q(nomepais(e)));
@@ -488,7 +500,7 @@ void TelaEditor::mostraequipe() {
         cortexto = s.registro.cortexto;
         nomeescudo = s.registro.simbolo.utf8();
         if (s.danificado)
-            aviso_->setText("Arquivo danificado: aberto só para leitura. Nada é gravado nele, a não ser que você o salve (F2).");
+            aviso_->setText(tq("Arquivo danificado: aberto só para leitura. Nada é gravado nele, a não ser que você o salve (F2)."));
     }
     // The team's own colours on its banner.
     faixa_->setStyleSheet(QString("background:%1;color:%2;").arg(corbgr(cor).name(), corbgr(cortexto).name()));
@@ -496,7 +508,7 @@ void TelaEditor::mostraequipe() {
     cortexto_->setStyleSheet(QString("background:%1;border:1px solid black;").arg(corbgr(cortexto).name()));
     const QPixmap p = imagemescudo(base_.mundo(), nomeescudo, !clube, 110);
     if (!p.isNull()) escudo_->setPixmap(p);
-    else escudo_->setText("(sem escudo)");
+    else escudo_->setText(tq("(sem escudo)"));
     preenchejogadores();
 }
 
@@ -532,8 +544,8 @@ void TelaEditor::preenchejogadores() {
     }
     if (!selecionajogador(vagaantes) && gridjogadores_->rowCount() > 0) gridjogadores_->setCurrentCell(0, C_NOME);
     gridjogadores_->blockSignals(false);
-    titulares_->setText(QString("Titulares: %1").arg(base_.titulares(m, e)));
-    total_->setText(QString("Total: %1 jogadores").arg(vagas.size()));
+    titulares_->setText(tq("Titulares: %1").arg(base_.titulares(m, e)));
+    total_->setText(tq("Total: %1 jogadores").arg(vagas.size()));
 }
 
 void TelaEditor::atualizaequipe() {
@@ -631,7 +643,9 @@ void TelaEditor::excluiequipe() {
     if (c < 0) return;
     if (!responde(base_.podeexcluirclube(c))) return;
     const std::string nome = base_.clube(c).cabecalho.nome.utf8();
-    if (!telas_.confirma("Quer mesmo excluir o time " + nome + ". Campeonatos podem deixar de funcionar corretamente por isso."))
+    if (!telas_.confirma(tq("Quer mesmo excluir o time %1. Campeonatos podem deixar de funcionar corretamente por isso.")
+                             .arg(q(nome))
+                             .toStdString()))
         return;
     if (!responde(base_.excluiclube(c))) return;
     preenchetimes();
@@ -644,12 +658,13 @@ void TelaEditor::restauraequipe() {
     if (e < 0) return;
     const bool clube = m == Modo::clubes;
     if (!(clube ? base_.clube(e).alterado() : base_.selecao(e).alterado())) {
-        telas_.mensagem(clube ? "Este time não foi alterado por você" : "Esta seleção não foi alterada por você");
+        telas_.mensagem((clube ? tq("Este time não foi alterado por você") : tq("Esta seleção não foi alterada por você"))
+                            .toStdString());
         return;
     }
     const std::string nome = clube ? base_.clube(e).cabecalho.nome.utf8() : std::string(nomepais(e));
-    if (!telas_.confirma("Quer mesmo restaurar " + nome +
-                         " como veio com o jogo? As suas alterações nele serão perdidas."))
+    if (!telas_.confirma(
+            tq("Quer mesmo restaurar %1 como veio com o jogo? As suas alterações nele serão perdidas.").arg(q(nome)).toStdString()))
         return;
     if (!responde(clube ? base_.restauraclube(e) : base_.restauraselecao(e))) return;
     if (!clube) bandeiras_->esquece(e);
@@ -680,10 +695,11 @@ void TelaEditor::salva() {
     const bool danificado = m == Modo::clubes ? base_.clube(e).danificado : base_.selecao(e).danificado;
     const std::string arquivo = m == Modo::clubes ? base_.clube(e).arquivo : std::to_string(e) + ".s10";
     if (danificado &&
-        !telas_.confirma("O arquivo " + arquivo + " está danificado. Gravá-lo de novo com o que foi possível ler?"))
+        !telas_.confirma(
+            tq("O arquivo %1 está danificado. Gravá-lo de novo com o que foi possível ler?").arg(q(arquivo)).toStdString()))
         return;
     if (!responde(m == Modo::clubes ? base_.salvaclube(e) : base_.salvaselecao(e))) return;
-    telas_.mensagem("Arquivo " + arquivo + " salvo");
+    telas_.mensagem(tq("Arquivo %1 salvo").arg(q(arquivo)).toStdString());
     atualizaequipe();
 }
 
@@ -769,7 +785,8 @@ void TelaEditor::convocaselecionado() {
     if (c < 0 || v < 0) return;
     const int pais = base_.clube(c).elenco.nacionalidade[v];
     if (!responde(base_.convoca(c, v))) return;
-    telas_.mensagem(base_.jogador(Modo::clubes, c, v).nome + " convocado para a seleção de " + std::string(nomepais(pais)));
+    telas_.mensagem(
+        tq("%1 convocado para a seleção de %2").arg(q(base_.jogador(Modo::clubes, c, v).nome), q(nomepais(pais))).toStdString());
     preencheselecoes();
 }
 

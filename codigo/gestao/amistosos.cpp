@@ -6,6 +6,7 @@
 #include "competicoes/tabelas.h"
 #include "gestao/financas.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -42,7 +43,8 @@ std::vector<int> datasamistoso(const Jogo& jogo, int clube, bool pretemporada, s
             if (c != LIGA && c != ESTADUAL) continue;
             limite = jogo.calendario[n].data;
             if (inicio)
-                *inicio = std::string(c == LIGA ? "Camp. nacional se inicia em " : "Camp. estadual se inicia em ") +
+                *inicio = std::string(c == LIGA ? traduz("Camp. nacional se inicia em ")
+                                                : traduz("Camp. estadual se inicia em ")) +
                           textodata(limite);
             break;
         }
@@ -86,18 +88,19 @@ int64_t cotaamistoso(const Jogo& jogo, int clube, int adversario, bool emcasa) {
 
 std::string textoconfirmacaoamistoso(const Jogo& jogo, int adversario, int64_t cota) {
     const time_& t = jogo.times.at(static_cast<size_t>(adversario));
-    if (t.humano) return "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.";
-    return "O clube " + t.nome.utf8() + " quer uma cota de " + textodinheiro(cota) +
-           "\nO dinheiro será descontado imediatamente. Confirmar o amistoso?";
+    if (t.humano) return traduz("Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.");
+    return preenche(traduz("O clube %1 quer uma cota de %2\nO dinheiro será descontado imediatamente. Confirmar o amistoso?"),
+                    {t.nome.utf8(), textodinheiro(cota)});
 }
 
 std::string textoresultadoamistoso(const Jogo& jogo, ResultadoAmistoso r, int adversario, int64_t cota) {
     switch (r) {
-        case ResultadoAmistoso::marcado: return "amistoso marcado";
+        case ResultadoAmistoso::marcado: return traduz("amistoso marcado");
         case ResultadoAmistoso::ocupado:
-            return jogo.times.at(static_cast<size_t>(adversario)).nome.utf8() + " já tem amistoso nesta data";
-        case ResultadoAmistoso::semdinheiro: return "dinheiro insuficiente para a cota de " + textodinheiro(cota);
-        case ResultadoAmistoso::recusado: return "amistoso rejeitado";
+            return preenche(traduz("%1 já tem amistoso nesta data"), {jogo.times.at(static_cast<size_t>(adversario)).nome.utf8()});
+        case ResultadoAmistoso::semdinheiro:
+            return preenche(traduz("dinheiro insuficiente para a cota de %1"), {textodinheiro(cota)});
+        case ResultadoAmistoso::recusado: return traduz("amistoso rejeitado");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "gestao/textosmensagem.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -87,7 +88,7 @@ std::string nomeclube(const Jogo& jogo, int c) {
     return jogo.times[static_cast<size_t>(c)].nome.utf8();
 }
 
-const char* textoassunto(int n) { return n >= 1 && n <= 19 ? ASSUNTOS[n] : ""; }
+const char* textoassunto(int n) { return n >= 1 && n <= 19 ? traduz(ASSUNTOS[n]) : ""; }
 
 } // namespace
 
@@ -117,7 +118,8 @@ std::string assuntodamensagem(const Jogo& jogo, const mensagem_& m) {
         case 2: case 4: case 19: return nomejogador(jogo, m.jogador) + a;
         case 8: return nomejogador(jogo, m.jogador) + a + nomeclube(jogo, m.valor1);
         case 9: case 14: case 16: case 17: case 18: return a + nomejogador(jogo, m.jogador);
-        case 13: return a + nomejogador(jogo, m.jogador) + " e " + nomejogador(jogo, m.valor1);
+        case 13: return a + nomejogador(jogo, m.jogador) + traduz(" e ", "entre os nomes de dois jogadores") +
+                        nomejogador(jogo, m.valor1);
         case 15: return nomejogador(jogo, m.jogador) + a + nomeclube(jogo, m.valor1);
         default: return a;
     }
@@ -125,17 +127,17 @@ std::string assuntodamensagem(const Jogo& jogo, const mensagem_& m) {
 
 std::string remetentedamensagem(const Jogo& jogo, const mensagem_& m) {
     switch (m.remetente) {
-        case 1: return "Diretoria";
-        case 2: return "Torcida";
-        case 3: return "Jogador: " + nomejogador(jogo, m.jogador);
-        case 4: return "Imprensa";
-        case 5: return "Dep. Médico";
+        case 1: return traduz("Diretoria");
+        case 2: return traduz("Torcida");
+        case 3: return preenche(traduz("Jogador: %1"), {nomejogador(jogo, m.jogador)});
+        case 4: return traduz("Imprensa");
+        case 5: return traduz("Dep. Médico");
         default: return {};
     }
 }
 
 std::string corpodamensagem(const mensagem_& m) {
-    std::string c = m.texto >= 1 && m.texto <= 74 ? TEXTOSMENSAGEM[m.texto] : "";
+    std::string c = m.texto >= 1 && m.texto <= 74 && TEXTOSMENSAGEM[m.texto][0] ? traduz(TEXTOSMENSAGEM[m.texto]) : "";
     if (m.texto == 69) c += textodinheiro(m.valor2);
     return c;
 }

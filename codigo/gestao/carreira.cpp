@@ -11,6 +11,7 @@
 #include "gestao/convites.h"
 #include "gestao/financas.h"
 #include "gestao/tecnicoautomatico.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -392,16 +393,17 @@ void completatecnicos(Jogo& jogo) {
 
 std::string motivodemissaohumano(const time_& t) {
     if (t.conftorcida > 14)
-        return t.caixa >= 0 ? "você não foi aprovado como treinador de nosso clube, da próxima vez tente ter melhores resultados"
-                            : "pois você estava levando nosso clube para um pântano de dívidas sem fim";
-    return "porque a pressão da torcida foi grande pois seus resultados não estavam sendo bons";
+        return t.caixa >= 0
+                   ? traduz("você não foi aprovado como treinador de nosso clube, da próxima vez tente ter melhores resultados")
+                   : traduz("pois você estava levando nosso clube para um pântano de dívidas sem fim");
+    return traduz("porque a pressão da torcida foi grande pois seus resultados não estavam sendo bons");
 }
 
 std::string motivodemissaocomputador(const time_& t) {
     if (t.conftorcida > 14)
-        return t.caixa >= 0 ? "pois não foi aprovado como treinador do clube, muitas derrotas e poucas vitórias"
-                            : "pois estava levando nosso clube para um pântano de dívidas sem fim";
-    return "porque a pressão da torcida foi grande pois os resultados não estavam sendo nada bons";
+        return t.caixa >= 0 ? traduz("pois não foi aprovado como treinador do clube, muitas derrotas e poucas vitórias")
+                            : traduz("pois estava levando nosso clube para um pântano de dívidas sem fim");
+    return traduz("porque a pressão da torcida foi grande pois os resultados não estavam sendo nada bons");
 }
 
 void demitehumano(Jogo& jogo, int c, const std::string& motivo) {
@@ -409,8 +411,9 @@ void demitehumano(Jogo& jogo, int c, const std::string& motivo) {
     const int h = clube(jogo, c).tecnico;
     if (!tecnicovalido(jogo, h) || !tecnico(jogo, h).humano) return;
     const int novo = substitutohumano(jogo, c);
-    const std::string texto = nometecnico(jogo, h) + ", " + clube(jogo, c).nome.utf8() + " resolveu lhe demitir," + motivo + ".";
-    jogo.telas->demitido(jogo, h, texto, "Para seu lugar foi contratado " + nometecnico(jogo, novo));
+    const std::string texto =
+        preenche(traduz("%1, %2 resolveu lhe demitir,%3."), {nometecnico(jogo, h), clube(jogo, c).nome.utf8(), motivo});
+    jogo.telas->demitido(jogo, h, texto, preenche(traduz("Para seu lugar foi contratado %1"), {nometecnico(jogo, novo)}));
     deixaclube(jogo, c, h);
     const int anterior = tecnico(jogo, novo).time;
     if (anterior >= 0) deixaclube(jogo, anterior, novo);
@@ -449,7 +452,6 @@ void verificademissoes(Jogo& jogo, int codigo) {
 }
 
 void demitesemdivisao(Jogo& jogo, bool inicio) {
-    static const std::string MOTIVO = "nosso time está fora do próximo campeonato nacional. Boa sorte em um novo clube.";
     std::vector<int> clubes;
     for (int k = 0; k < MAX_HUMANOS; ++k)
         if (clubevalido(jogo, jogo.estado.timeshumanos[k])) clubes.push_back(jogo.estado.timeshumanos[k]);
@@ -459,8 +461,8 @@ void demitesemdivisao(Jogo& jogo, bool inicio) {
         if (inicio && jogo.estado.regional && t.pais == PAIS_BRASIL && t.estado >= 0 && t.estado < 27 &&
             jogo.estaduais[static_cast<size_t>(t.estado)].ativo && t.grupoestadual > 0)
             continue;
-        // The board's letter ends with its own full stop.
-        demitehumano(jogo, c, MOTIVO.substr(0, MOTIVO.size() - 1));
+        // The board's letter puts the full stop after the reason.
+        demitehumano(jogo, c, traduz("nosso time está fora do próximo campeonato nacional. Boa sorte em um novo clube"));
     }
 }
 
@@ -688,7 +690,7 @@ void convitesfimtemporada(Jogo& jogo) {
 // ---------------------------------------------------------------- resignation and the coaches' list
 
 void sedemite(Jogo& jogo) {
-    demitehumano(jogo, jogo.estado.timeatual, "conforme você solicitou, boa sorte no próximo clube");
+    demitehumano(jogo, jogo.estado.timeatual, traduz("conforme você solicitou, boa sorte no próximo clube"));
 }
 
 void sedemiteepassaavez(Jogo& jogo) {
@@ -715,9 +717,9 @@ std::vector<int> tecnicoshumanossemclube(const Jogo& jogo) {
 }
 
 std::string adicionatecnicohumano(Jogo& jogo, const std::string& nome) {
-    if (nome.empty()) return "Nome do técnico não informado";
+    if (nome.empty()) return traduz("Nome do técnico não informado");
     // Every human coach must find a turn slot once he takes a club.
-    if (tecnicoshumanos(jogo).size() >= MAX_HUMANOS) return "Já existem 6 técnicos humanos no jogo";
+    if (tecnicoshumanos(jogo).size() >= MAX_HUMANOS) return traduz("Já existem 6 técnicos humanos no jogo");
     tecnico_ k = registrozerado<tecnico_>();
     k.nome.define(nome);
     k.time = -1;
@@ -735,7 +737,7 @@ std::string adicionatecnicohumano(Jogo& jogo, const std::string& nome) {
 
 std::string removetecnicohumano(Jogo& jogo, int t) {
     if (!tecnicovalido(jogo, t) || !tecnico(jogo, t).humano) return {};
-    if (tecnico(jogo, t).time >= 0) return "Para remover um técnico antes é necessário demiti-lo do time.";
+    if (tecnico(jogo, t).time >= 0) return traduz("Para remover um técnico antes é necessário demiti-lo do time.");
     deixaselecao(jogo, t);
     tecnico(jogo, t).humano = 0;
     tecnico(jogo, t).empregado = 0;

@@ -37,10 +37,10 @@ int substitutohumano(Jogo& jogo, int clube);
 // outside the divisions after its coach was taken away).
 void completatecnicos(Jogo& jogo);
 
-// The texts of the dismissal screens.
+// The texts of the dismissal screens, in the player's language.
 std::string motivodemissaohumano(const time_& t);
 std::string motivodemissaocomputador(const time_& t);
-// Dismisses the human coach of `clube` with the reason given: the "Demitido!" screen, the
+// Dismisses the human coach of `clube` with the reason given (already translated): the "Demitido!" screen, the
 // replacement, the coach without a club.
 void demitehumano(Jogo& jogo, int clube, const std::string& motivo);
 // After league and state-championship days (`codigo` is the day's competition).

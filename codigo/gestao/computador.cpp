@@ -9,6 +9,7 @@
 #include "gestao/mercado.h"
 #include "gestao/tecnicoautomatico.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -213,7 +214,7 @@ ResultadoLeilao leilao(Jogo& jogo, int jogador, int64_t preco, bool vendedorhuma
         if (r.vendido) {
             r.comprador = comprador;
             r.preco = valor;
-            r.texto = "Vendido ao " + clube(jogo, comprador).nome.utf8() + " por $" + textodinheiro(valor);
+            r.texto = preenche(traduz("Vendido ao %1 por $%2"), {clube(jogo, comprador).nome.utf8(), textodinheiro(valor)});
         }
     };
 
@@ -236,7 +237,7 @@ ResultadoLeilao leilao(Jogo& jogo, int jogador, int64_t preco, bool vendedorhuma
             else if (dono >= 0 && melhor >= antes) vende(dono, melhor);
         }
     }
-    if (!r.vendido) r.texto = "Não houve compradores";
+    if (!r.vendido) r.texto = traduz("Não houve compradores");
     ++jogo.ciclo.leiloes;
     jogo.telas->fimleilao(jogo, jogador, r.texto, r.vendido);
     return r;

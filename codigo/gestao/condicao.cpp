@@ -9,6 +9,7 @@
 #include "gestao/caixapostal.h"
 #include "gestao/financas.h"
 #include "gestao/valores.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -419,7 +420,7 @@ int verificaobito(Jogo& jogo, int clube) {
         recontaelenco(jogo, clube);
         refazfolha(jogo, clube);
         jogo.times[static_cast<size_t>(clube)].pontos[1] -= 5;
-        jogo.telas->falecimento(jogo, i, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS);
+        jogo.telas->falecimento(jogo, i, traduz(TEXTO_FALECIMENTO), traduz(TEXTO_FALECIMENTO_PONTOS));
         return i;
     }
     return -1;

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "dados/jogo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
-// The texts of the death notice "Falecimento do jogador".
+// The texts of the death notice "Falecimento do jogador" (Portuguese: translated where shown).
 inline constexpr const char* TEXTO_FALECIMENTO =
-    "Temos o pesar de comunicar que o jogador faleceu após o treinamento de hoje, teve um infarto cardíaco. "
-    "Sua idade avançada contribuiu pra isso.";
+    TRADUZIVEL("Temos o pesar de comunicar que o jogador faleceu após o treinamento de hoje, teve um infarto cardíaco. "
+               "Sua idade avançada contribuiu pra isso.");
 inline constexpr const char* TEXTO_FALECIMENTO_PONTOS =
-    "O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato.";
+    TRADUZIVEL("O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato.");
 
 // After each match, for every player of both clubs.
 void recuperaenergia(Jogo& jogo, int jogador);

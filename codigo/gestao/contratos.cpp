@@ -9,6 +9,7 @@
 #include "gestao/painelclube.h"
 #include "gestao/valores.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -38,26 +39,26 @@ Proposta propoecontrato(Jogo& jogo, int jogador, int64_t oferta, int duracao) {
     Proposta p;
     if (!jogadorvalido(jogo, jogador) || !clubevalido(jogo, jogo.jogadores[static_cast<size_t>(jogador)].time) ||
         !podeproporcontrato(jogo, jogador)) {
-        p.mensagem = "Este jogador não pode receber proposta de contrato.";
+        p.mensagem = traduz("Este jogador não pode receber proposta de contrato.");
         return p;
     }
     if (duracao < SEIS_MESES || duracao > DOIS_ANOS) {
-        p.mensagem = "Escolha a duração do contrato.";
+        p.mensagem = traduz("Escolha a duração do contrato.");
         return p;
     }
     if (oferta < 1) {
-        p.mensagem = "Digite um salário válido, maior que zero.";
+        p.mensagem = traduz("Digite um salário válido, maior que zero.");
         return p;
     }
     p.exigencia = exigencia(jogo, jogador, duracao);
     if (oferta > 100000 && oferta > 5 * p.exigencia) {
         p.resposta = RespostaContrato::acimadolimite;
-        p.mensagem = "Salário maior que o limite para este jogador que é " + dinheiro(5 * p.exigencia);
+        p.mensagem = preenche(traduz("Salário maior que o limite para este jogador que é %1"), {dinheiro(5 * p.exigencia)});
         return p;
     }
     if (oferta < p.exigencia) {
         p.resposta = RespostaContrato::recusado;
-        p.mensagem = "Jogador recusou, exige um mínimo de: ";
+        p.mensagem = traduz("Jogador recusou, exige um mínimo de: ");
         return p;
     }
     assinacontrato(jogo, jogador, oferta, duracao);

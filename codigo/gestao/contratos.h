@@ -5,12 +5,13 @@
 #include <string>
 
 #include "dados/jogo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
-// "Contrato por:" choices, by index.
+// "Contrato por:" choices, by index (Portuguese: the screen translates them).
 enum DuracaoContrato : int { SEIS_MESES = 0, UM_ANO = 1, DOIS_ANOS = 2 };
-inline constexpr const char* NOMES_DURACAO[3] = {"6 meses", "1 ano", "2 anos"};
+inline constexpr const char* NOMES_DURACAO[3] = {TRADUZIVEL("6 meses"), TRADUZIVEL("1 ano"), TRADUZIVEL("2 anos")};
 // The up/down control of "Novo salário:" moves by this much within these bounds.
 inline constexpr int64_t PASSO_SALARIO = 500;
 

@@ -7,6 +7,7 @@
 #include "competicoes/calendario.h"
 #include "competicoes/sorteios.h"
 #include "dados/vocabulario.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -85,20 +86,20 @@ int paisdojogo(const std::vector<PaisCatalogo>& ofertas) {
 }
 
 std::string legendacopa(int pais) {
-    if (pais == PAIS_BRASIL) return "Jogar Copa do Brasil";
-    return "Jogar Copa do(a) " + std::string(nomepais(pais));
+    if (pais == PAIS_BRASIL) return traduz("Jogar Copa do Brasil");
+    return preenche(traduz("Jogar Copa do(a) %1"), {nomepais(pais)});
 }
 
 std::string legendacontinental1(int pais) {
-    return continente(pais) != EUROPA ? "Jogar Taça Libertadores" : "Jogar Copa dos Campeões";
+    return continente(pais) != EUROPA ? traduz("Jogar Taça Libertadores") : traduz("Jogar Copa dos Campeões");
 }
 
 std::string legendacontinental2(int pais) {
-    return continente(pais) != EUROPA ? "Jogar Copa Sul-Americana" : "Jogar Liga Europa da UEFA";
+    return continente(pais) != EUROPA ? traduz("Jogar Copa Sul-Americana") : traduz("Jogar Liga Europa da UEFA");
 }
 
 std::string montacampeonato(Jogo& jogo, PreparacaoJogo& prep, const OpcoesCampeonato& op) {
-    if (op.ligas.empty()) return MSG_SELECIONE_LIGA;
+    if (op.ligas.empty()) return traduz(MSG_SELECIONE_LIGA);
     comecamundo(jogo, prep);
     estadojogo_& e = jogo.estado;
     for (int pais : op.ligas) jogo.ligas.push_back(novaliga(pais));
@@ -225,9 +226,9 @@ std::vector<std::vector<int>> listasdivisoes(const Jogo& jogo, int liga) {
 std::string escolhetime(Jogo& jogo, PreparacaoJogo& prep, int vez, int clube, const std::string& nome) {
     if (vez < 0 || vez >= MAX_HUMANOS || clube < 0 || clube >= jogo.estado.numtimesligas ||
         clube >= static_cast<int>(jogo.times.size()))
-        return "Time inválido";
+        return traduz("Time inválido");
     time_& t = jogo.times[static_cast<size_t>(clube)];
-    if (t.humano) return MSG_TIME_HUMANO;
+    if (t.humano) return traduz(MSG_TIME_HUMANO);
     t.humano = 1;
     jogo.estado.timeshumanos[vez] = clube;
     jogo.estado.timeatual = clube;
@@ -239,8 +240,8 @@ std::string escolhetime(Jogo& jogo, PreparacaoJogo& prep, int vez, int clube, co
 }
 
 std::string legendaescolha(const Jogo& jogo, int vez) {
-    if (vez + 1 >= jogo.estado.numhumanos) return "Iniciar jogo";
-    return "Escolher time " + std::to_string(vez + 2);
+    if (vez + 1 >= jogo.estado.numhumanos) return traduz("Iniciar jogo");
+    return preenche(traduz("Escolher time %1"), {std::to_string(vez + 2)});
 }
 
 } // namespace quintaro

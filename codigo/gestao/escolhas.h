@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "gestao/inicializacao.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
-inline constexpr const char* MSG_SELECIONE_LIGA = "Selecione pelo menos uma liga";
-inline constexpr const char* MSG_TIME_HUMANO = "Este time já é de um treinador humano";
+// Refusals, in Portuguese: the rules below return them translated.
+inline constexpr const char* MSG_SELECIONE_LIGA = TRADUZIVEL("Selecione pelo menos uma liga");
+inline constexpr const char* MSG_TIME_HUMANO = TRADUZIVEL("Este time já é de um treinador humano");
 
 constexpr int MINIMO_LIGA = 22;              // playable clubs a country needs to be offered as a league
 constexpr int MINIMO_PERSONALIZADO = 42;     // clubs the custom championship needs

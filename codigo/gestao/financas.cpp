@@ -6,6 +6,7 @@
 #include "dados/vocabulario.h"
 #include "utils/data.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -295,8 +296,8 @@ Orcamento orcamento(const Jogo& jogo, int c, const Setores& pedidos) {
     for (int s = 0; s < 4; ++s) n[s] = std::max(0, pedidos[s]);
     for (int s = 0; s < 4; ++s)
         if (n[s] > maximo[s] - t.capacidades[s]) {
-            o.mensagem = "Nossos engenheiros informaram que ainda não existe tecnologia suficiente para expandir o "
-                         "estádio com o número solicitado.";
+            o.mensagem = traduz("Nossos engenheiros informaram que ainda não existe tecnologia suficiente para expandir o "
+                                "estádio com o número solicitado.");
             return o;
         }
     if (n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0) return o;
@@ -333,15 +334,16 @@ Orcamento orcamento(const Jogo& jogo, int c, const Setores& pedidos) {
     const DataCivil d = decodificadata(o.fim);
     char databr[16];
     std::snprintf(databr, sizeof databr, "%02d/%02d/%04d", d.dia, d.mes, d.ano);
-    o.mensagem = "Custo total da obra, incluindo o custo do projeto inicial: $" + std::to_string(total) + "\n" +
-                 "Data prevista para o fim da obra:" + databr;
+    o.mensagem = preenche(traduz("Custo total da obra, incluindo o custo do projeto inicial: $%1\n"
+                                 "Data prevista para o fim da obra:%2"),
+                          {std::to_string(total), databr});
     return o;
 }
 
 std::string iniciaobra(Jogo& jogo, int c, const Orcamento& o) {
     if (!o.valido) return {};
-    if (obraemandamento(jogo, c)) return "Já existe uma obra em andamento neste estádio.";
-    if (clube(jogo, c).caixa < paramoeda(o.custo)) return "Dinheiro insuficiente para esta obra.";
+    if (obraemandamento(jogo, c)) return traduz("Já existe uma obra em andamento neste estádio.");
+    if (clube(jogo, c).caixa < paramoeda(o.custo)) return traduz("Dinheiro insuficiente para esta obra.");
     obraestadio_ obra = registrozerado<obraestadio_>();
     obra.time = c;
     obra.fim = o.fim;

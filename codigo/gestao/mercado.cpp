@@ -12,6 +12,7 @@
 #include "gestao/financas.h"
 #include "utils/numeros.h"
 #include "utils/texto.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -221,12 +222,12 @@ void fechaemprestimo(Jogo& jogo, int jogador) {
 } // namespace
 
 std::string cancelaemprestimo(Jogo& jogo, int jogador) {
-    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return "Jogador não está emprestado.";
+    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return traduz("Jogador não está emprestado.");
     const int dono = donoemprestimo(jogo, jogador);
-    if (!jogo.clubereal(dono)) return "Jogador não está emprestado.";
+    if (!jogo.clubereal(dono)) return traduz("Jogador não está emprestado.");
     // The owner takes him back: it is the owner's squad that must have room.
-    if (clube(jogo, dono).elenco >= LIMITE_ELENCO) return TEXTO_DONO_LOTADO;
-    if (!moveemprestimo(jogo, jogador, dono, somadias(jogo.dataatual, 180))) return "Jogador não está emprestado.";
+    if (clube(jogo, dono).elenco >= LIMITE_ELENCO) return traduz(TEXTO_DONO_LOTADO);
+    if (!moveemprestimo(jogo, jogador, dono, somadias(jogo.dataatual, 180))) return traduz("Jogador não está emprestado.");
     jog(jogo, jogador).emprestimo = 0;
     fechaemprestimo(jogo, jogador);
     return {};
@@ -239,16 +240,16 @@ bool podecompraremprestado(const Jogo& jogo, int jogador) {
 }
 
 std::string compraemprestado(Jogo& jogo, int jogador) {
-    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return "Jogador não está emprestado.";
+    if (!jogadorvalido(jogo, jogador) || jog(jogo, jogador).emprestimo != 2) return traduz("Jogador não está emprestado.");
     const int dono = donoemprestimo(jogo, jogador);
     const int aqui = jog(jogo, jogador).time;
-    if (!jogo.clubereal(dono) || !jogo.clubereal(aqui) || dono == aqui) return "Jogador não está emprestado.";
-    if (!podecompraremprestado(jogo, jogador)) return TEXTO_MAIOR_QUE_CAIXA;
+    if (!jogo.clubereal(dono) || !jogo.clubereal(aqui) || dono == aqui) return traduz("Jogador não está emprestado.");
+    if (!podecompraremprestado(jogo, jogador)) return traduz(TEXTO_MAIOR_QUE_CAIXA);
     // One sale by the owner where the player stands: he never goes back, so the owner's
     // squad limit does not matter and the history keeps one line.
-    if (!transfere(jogo, jogador, aqui, reais(jog(jogo, jogador).passe), true, dono)) return "Não foi possível comprar o jogador.";
+    if (!transfere(jogo, jogador, aqui, reais(jog(jogo, jogador).passe), true, dono)) return traduz("Não foi possível comprar o jogador.");
     fechaemprestimo(jogo, jogador);
-    return TEXTO_COMPRADO;
+    return traduz(TEXTO_COMPRADO);
 }
 
 // ---------------------------------------------------------------- the human coach's deals
@@ -338,12 +339,12 @@ Negociacao conclui(Jogo& jogo, Negociacao n) {
     const int posicao = j.posicao, forca = j.forca;
     if (!transfere(jogo, n.jogador, n.comprador, n.preco, true)) {
         n.desfecho = Desfecho::recusado;
-        n.texto = TEXTO_LIMITE_ELENCO;
+        n.texto = traduz(TEXTO_LIMITE_ELENCO);
         return n;
     }
     if (n.reposicao && !clube(jogo, n.vendedor).humano) reposicao(jogo, n.vendedor, posicao, forca, n.preco);
     n.desfecho = Desfecho::concluido;
-    n.texto = TEXTO_COMPRADO;
+    n.texto = traduz(TEXTO_COMPRADO);
     return n;
 }
 
@@ -355,7 +356,7 @@ Negociacao recusa(Negociacao n, std::string texto) {
 
 Negociacao comconsentimento(Jogo& jogo, Negociacao n, bool listadoforte) {
     const int r = consentimento(jogo, n.jogador, n.comprador, listadoforte);
-    if (r < 0) return recusa(n, nome(jogo, n.jogador) + TEXTO_RECUSOU);
+    if (r < 0) return recusa(n, nome(jogo, n.jogador) + traduz(TEXTO_RECUSOU));
     if (r > 1) {
         n.desfecho = Desfecho::aumento;
         n.multiplicador = r;
@@ -371,14 +372,14 @@ Negociacao compra(Jogo& jogo, int jogador, int comprador) {
     Negociacao n;
     n.jogador = jogador;
     n.comprador = comprador;
-    if (!jogadorvalido(jogo, jogador) || !jogo.clubereal(comprador)) return recusa(n, "Jogador não disponível.");
+    if (!jogadorvalido(jogo, jogador) || !jogo.clubereal(comprador)) return recusa(n, traduz("Jogador não disponível."));
     const jogador_& j = jog(jogo, jogador);
     n.vendedor = j.time;
     n.preco = reais(j.precopedido);
-    if (jogo.clubereal(comprador) && clube(jogo, comprador).elenco >= LIMITE_ELENCO) return recusa(n, TEXTO_LIMITE_ELENCO);
+    if (jogo.clubereal(comprador) && clube(jogo, comprador).elenco >= LIMITE_ELENCO) return recusa(n, traduz(TEXTO_LIMITE_ELENCO));
     if (!podecomprar(jogo, jogador, comprador)) {
-        if (j.avenda && clube(jogo, comprador).caixa < j.precopedido) return recusa(n, TEXTO_MAIOR_QUE_CAIXA);
-        return recusa(n, "Jogador não disponível para venda.");
+        if (j.avenda && clube(jogo, comprador).caixa < j.precopedido) return recusa(n, traduz(TEXTO_MAIOR_QUE_CAIXA));
+        return recusa(n, traduz("Jogador não disponível para venda."));
     }
     if (ligaforte(clube(jogo, j.time).pais)) return comconsentimento(jogo, n, true);
     return conclui(jogo, n);
@@ -389,11 +390,11 @@ Negociacao oferta(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     n.jogador = jogador;
     n.comprador = comprador;
     n.preco = valor;
-    if (!podefazeroferta(jogo, jogador, comprador)) return recusa(n, "Jogador não disponível.");
+    if (!podefazeroferta(jogo, jogador, comprador)) return recusa(n, traduz("Jogador não disponível."));
     n.vendedor = jog(jogo, jogador).time;
-    if (clube(jogo, comprador).elenco >= LIMITE_ELENCO) return recusa(n, TEXTO_LIMITE_ELENCO);
-    if (valor <= 0) return recusa(n, "Digite um valor válido, em milhares de $.");
-    if (paramoeda(valor) > clube(jogo, comprador).caixa) return recusa(n, TEXTO_MAIOR_QUE_CAIXA);
+    if (clube(jogo, comprador).elenco >= LIMITE_ELENCO) return recusa(n, traduz(TEXTO_LIMITE_ELENCO));
+    if (valor <= 0) return recusa(n, traduz("Digite um valor válido, em milhares de $."));
+    if (paramoeda(valor) > clube(jogo, comprador).caixa) return recusa(n, traduz(TEXTO_MAIOR_QUE_CAIXA));
     bool aceita;
     if (clube(jogo, n.vendedor).humano) {
         bool repoe;
@@ -402,21 +403,21 @@ Negociacao oferta(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     } else {
         aceita = aceitaoferta(jogo, jogador, valor, n.reposicao);
     }
-    if (!aceita) return recusa(n, TEXTO_NAO_ACEITA);
+    if (!aceita) return recusa(n, traduz(TEXTO_NAO_ACEITA));
     return comconsentimento(jogo, n, false);
 }
 
 std::string textoaumento(const Jogo& jogo, const Negociacao& n) {
     const jogador_& j = jog(jogo, n.jogador);
-    return "Para jogar no seu clube " + j.nome.utf8() + " quer um aumento de salário de " +
-           std::to_string(n.multiplicador) + " vezes, passando seu salário para $" +
-           std::to_string(reais(j.salario) * n.multiplicador) + ". Deseja aceitar?";
+    return preenche(traduz("Para jogar no seu clube %1 quer um aumento de salário de %2 vezes, passando seu salário "
+                           "para $%3. Deseja aceitar?"),
+                    {j.nome.utf8(), std::to_string(n.multiplicador), std::to_string(reais(j.salario) * n.multiplicador)});
 }
 
 Negociacao aceitaaumento(Jogo& jogo, const Negociacao& pedido) {
     Negociacao n = pedido;
-    if (n.desfecho != Desfecho::aumento || !jogadorvalido(jogo, n.jogador)) return recusa(n, "Jogador não disponível.");
-    if (paramoeda(n.preco) > clube(jogo, n.comprador).caixa) return recusa(n, TEXTO_MAIOR_QUE_CAIXA);
+    if (n.desfecho != Desfecho::aumento || !jogadorvalido(jogo, n.jogador)) return recusa(n, traduz("Jogador não disponível."));
+    if (paramoeda(n.preco) > clube(jogo, n.comprador).caixa) return recusa(n, traduz(TEXTO_MAIOR_QUE_CAIXA));
     const moeda antes = jog(jogo, n.jogador).salario;
     n = conclui(jogo, n);
     if (n.desfecho != Desfecho::concluido) return n;
@@ -429,10 +430,10 @@ Negociacao aceitaaumento(Jogo& jogo, const Negociacao& pedido) {
 
 std::string pedeemprestimo(Jogo& jogo, int jogador, int c) {
     if (!podepegaremprestimo(jogo, jogador, c)) {
-        if (jogo.clubereal(c) && clube(jogo, c).elenco >= LIMITE_ELENCO) return TEXTO_LIMITE_ELENCO;
-        return "Jogador não disponível para empréstimo.";
+        if (jogo.clubereal(c) && clube(jogo, c).elenco >= LIMITE_ELENCO) return traduz(TEXTO_LIMITE_ELENCO);
+        return traduz("Jogador não disponível para empréstimo.");
     }
-    if (emprestadosno(jogo, c) >= MAX_EMPRESTADOS) return TEXTO_MAX_EMPRESTADOS;
+    if (emprestadosno(jogo, c) >= MAX_EMPRESTADOS) return traduz(TEXTO_MAX_EMPRESTADOS);
     const jogador_& j = jog(jogo, jogador);
     const int vendedor = j.time;
     const int s = divisaomercado(clube(jogo, vendedor).divisao);
@@ -456,7 +457,7 @@ std::string pedeemprestimo(Jogo& jogo, int jogador, int c) {
     } else {
         aceita = true;
     }
-    if (!aceita) return j.nome.utf8() + TEXTO_SEM_INTERESSE;
+    if (!aceita) return j.nome.utf8() + traduz(TEXTO_SEM_INTERESSE);
     emprestimo_ e = registrozerado<emprestimo_>();
     e.jogador = jogador;
     e.fim = somadias(jogo.dataatual, 180);
@@ -588,12 +589,10 @@ std::vector<int> ultimastransferencias(const Jogo& jogo, int c) {
     return r;
 }
 
-const std::vector<std::string>& faixasvalor() {
-    static const std::vector<std::string> v = {"1 mil => 100 mil",        "101 mil => 500 mil",
-                                               "501 mil => 1 milhão ",    "1 milhão => 3 milhões",
-                                               "3 milhões => 5 milhões",  "5 milhões => 10 milhões",
-                                               "mais 10 milhões"};
-    return v;
+std::vector<std::string> faixasvalor() {
+    return {traduz("1 mil => 100 mil"),       traduz("101 mil => 500 mil"),     traduz("501 mil => 1 milhão "),
+            traduz("1 milhão => 3 milhões"),  traduz("3 milhões => 5 milhões"), traduz("5 milhões => 10 milhões"),
+            traduz("mais 10 milhões")};
 }
 const std::vector<std::string>& faixasidade() {
     static const std::vector<std::string> v = {"16..25", "26..36", "37>"};

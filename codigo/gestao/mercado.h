@@ -7,20 +7,22 @@
 #include <vector>
 
 #include "dados/jogo.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
 constexpr int LIMITE_ELENCO = 28;
 constexpr int MAX_EMPRESTADOS = 2;
-constexpr const char* TEXTO_LIMITE_ELENCO = "Você não pode adquirir mais jogadores pois já têm o limite de 28 no seu elenco";
-constexpr const char* TEXTO_MAX_EMPRESTADOS = "Você pode ter no máximo 2 jogadores emprestados no seu time.";
-constexpr const char* TEXTO_COMPRADO = "Jogador comprado com sucesso.";
-constexpr const char* TEXTO_RECUSOU = " se recusou a transferir para o seu time.";
-constexpr const char* TEXTO_NAO_ACEITA = "Sua proposta não foi aceita";
-constexpr const char* TEXTO_SEM_INTERESSE = " não demonstrou interesse em jogar, por empréstimo, no seu modesto time.";
-constexpr const char* TEXTO_MAIOR_QUE_CAIXA = "Valor maior que seu dinheiro em caixa";
+// The market's answers, in Portuguese: the rules below return them translated.
+constexpr const char* TEXTO_LIMITE_ELENCO = TRADUZIVEL("Você não pode adquirir mais jogadores pois já têm o limite de 28 no seu elenco");
+constexpr const char* TEXTO_MAX_EMPRESTADOS = TRADUZIVEL("Você pode ter no máximo 2 jogadores emprestados no seu time.");
+constexpr const char* TEXTO_COMPRADO = TRADUZIVEL("Jogador comprado com sucesso.");
+constexpr const char* TEXTO_RECUSOU = TRADUZIVEL(" se recusou a transferir para o seu time.");
+constexpr const char* TEXTO_NAO_ACEITA = TRADUZIVEL("Sua proposta não foi aceita");
+constexpr const char* TEXTO_SEM_INTERESSE = TRADUZIVEL(" não demonstrou interesse em jogar, por empréstimo, no seu modesto time.");
+constexpr const char* TEXTO_MAIOR_QUE_CAIXA = TRADUZIVEL("Valor maior que seu dinheiro em caixa");
 constexpr const char* TEXTO_DONO_LOTADO =
-    "O clube dono do jogador já tem o limite de 28 jogadores no elenco, ele só poderá voltar quando houver um lugar.";
+    TRADUZIVEL("O clube dono do jogador já tem o limite de 28 jogadores no elenco, ele só poderá voltar quando houver um lugar.");
 
 // Alemanha, Espanha, Inglaterra, Itália and Portugal: their players bargain hardest. Not the
 // countries of the higher wage rates (`salariobase`), where França stands in for Portugal.
@@ -107,8 +109,8 @@ struct FiltroBusca {
     bool avenda = false, emprestimo = false, estrela = false;
 };
 std::vector<int> procura(const Jogo& jogo, const FiltroBusca& f);
-// Texts of the value and age choices of the search, in order.
-const std::vector<std::string>& faixasvalor();
+// Texts of the value and age choices of the search, in order (the values in the player's language).
+std::vector<std::string> faixasvalor();
 const std::vector<std::string>& faixasidade();
 const std::vector<std::string>& faixasforca();
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/tabelas.h"
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "utils/data.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -42,50 +44,50 @@ void reparaelenco(Jogo& jogo, int clube) {
 
 std::string dicacontrato(const Jogo& jogo, int j) {
     const double d = jog(jogo, j).fimcontrato - jogo.dataatual;
-    if (d < 0) return "Contrato expirado";
-    if (d < 8) return "Contrato expira em 1 semana";
-    if (d < 21) return "Contrato expira em menos de 3 semanas";
+    if (d < 0) return traduz("Contrato expirado");
+    if (d < 8) return traduz("Contrato expira em 1 semana");
+    if (d < 21) return traduz("Contrato expira em menos de 3 semanas");
     return {};
 }
 
 std::string linhadivisao(const Jogo& jogo, int clube) {
     const time_& t = jogo.times.at(static_cast<size_t>(clube));
     const int tipo = tipoatual(jogo);
-    if (tipo == 3) return std::to_string(t.grupoestadual) + "ª divisão estadual";
-    const std::string base = std::to_string(t.divisao) + "ª divisão";
+    if (tipo == 3) return preenche(traduz("%1 divisão estadual"), {textoordinal(t.grupoestadual, true)});
+    const std::string base = preenche(traduz("%1 divisão"), {textoordinal(t.divisao, true)});
     if (t.colocacao[tipo] < 1) return base;
-    return base + " - " + std::to_string(t.colocacao[tipo]) + "º colocado";
+    return base + preenche(traduz(" - %1 colocado"), {textoordinal(t.colocacao[tipo])});
 }
 
 std::string textonoticias(int n) {
     if (n <= 0) return {};
-    if (n == 1) return "1 notícia não lida";
-    return std::to_string(n) + " notícias não lidas";
+    if (n == 1) return traduz("1 notícia não lida");
+    return preenche(traduz("%1 notícias não lidas"), {std::to_string(n)});
 }
 
 std::string textomoraltime(int moralelenco) {
     switch (moralelenco) {
-        case 1: return "Moral do time: Ruim";
-        case 2: return "Moral do time: Boa";
-        default: return "Moral do time: Excelente";
+        case 1: return traduz("Moral do time: Ruim");
+        case 2: return traduz("Moral do time: Boa");
+        default: return traduz("Moral do time: Excelente");
     }
 }
 
 std::string statusjogador(const Jogo& jogo, int j) {
     const jogador_& p = jog(jogo, j);
     const int tipo = tipoatual(jogo);
-    if (p.cartoes[tipo] >= 3) return "Suspenso por 1 jogo: 3 cartões amarelos";
-    if (p.suspensao[tipo] >= 1) return "Suspenso por " + std::to_string(p.suspensao[tipo]) + " jogo(s)";
-    if (lesionado(jogo, j)) return "Contundido até " + textodata(p.lesaoate);
+    if (p.cartoes[tipo] >= 3) return traduz("Suspenso por 1 jogo: 3 cartões amarelos");
+    if (p.suspensao[tipo] >= 1) return preenche(traduz("Suspenso por %1 jogo(s)"), {std::to_string(p.suspensao[tipo])});
+    if (lesionado(jogo, j)) return preenche(traduz("Contundido até %1"), {textodata(p.lesaoate)});
     return {};
 }
 
 std::string contratojogador(const Jogo& jogo, int j) {
     const jogador_& p = jog(jogo, j);
-    if (p.marcatransferencia) return "Jogador só disponível no próximo jogo";
-    if (p.emprestimo == 2) return "Emprestado até " + textodata(p.fimcontrato);
-    if (p.fimcontrato >= jogo.dataatual) return "Contrato até " + textodata(p.fimcontrato);
-    return "Jogador com contrato expirado";
+    if (p.marcatransferencia) return traduz("Jogador só disponível no próximo jogo");
+    if (p.emprestimo == 2) return preenche(traduz("Emprestado até %1"), {textodata(p.fimcontrato)});
+    if (p.fimcontrato >= jogo.dataatual) return preenche(traduz("Contrato até %1"), {textodata(p.fimcontrato)});
+    return traduz("Jogador com contrato expirado");
 }
 
 int disponiveisparavenda(const Jogo& jogo, int clube) {
@@ -166,48 +168,57 @@ ProximoJogo proximojogo(const Jogo& jogo, int clube) {
         r.adversariotexto = adv.nome.utf8();
         const bool segundarodada = jogo.estado.rodadaliga > 1 || jogo.estado.turnoliga > 1;
         if (p.competicao == 1 && segundarodada && adv.colocacao[1] > 0)
-            r.adversariotexto += " - " + std::to_string(adv.colocacao[1]) + "º colocado";
+            r.adversariotexto += preenche(traduz(" - %1 colocado"), {textoordinal(adv.colocacao[1])});
     }
     const int cont = continente(eu.pais);
-    const std::string adjetivo = gentilico(eu.pais);
-    std::string lugar = r.emcasa ? "Casa" : "Fora";
+    std::string lugar = r.emcasa ? traduz("Casa", "mando do jogo") : traduz("Fora", "mando do jogo");
     std::string etapa;
-    auto rodadaturno = [&] { return std::to_string(p.rodada) + "ª rodada/" + std::to_string(p.turno) + "º turno"; };
+    auto rodadaturno = [&] {
+        return preenche(traduz("%1ª rodada/%2 turno"), {std::to_string(p.rodada), textoordinal(p.turno)});
+    };
+    // The leg of a tie: "2º jogo".
+    auto jogodoconfronto = [](int n) {
+        return preenche(traduz("%1 jogo", "ordinal da partida num confronto"), {textoordinal(n)});
+    };
     switch (p.competicao) {
         case 0: {
             const int paisadv = r.adversario >= 0 ? jogo.times[static_cast<size_t>(r.adversario)].pais : eu.pais;
-            r.competicao = paisadv == eu.pais ? "Amistoso" : "Amistoso Internacional";
+            r.competicao = paisadv == eu.pais ? traduz("Amistoso") : traduz("Amistoso Internacional");
             r.local = lugar;
             return r;
         }
         case 1:
-            r.competicao = "Campeonato " + adjetivo;
+            r.competicao = nomecampeonato(eu.pais);
             etapa = rodadaturno();
             break;
         case 2: {
             r.competicao = nomecopanacional(eu.pais);
-            static const char* FASES[5] = {"1ª fase - ", "Oitavas de final - ", "Quartas de final - ", "Semi-final - ", "Final - "};
-            etapa = std::string(FASES[std::clamp(p.rodada, 1, 5) - 1]) + std::to_string(jogo.estado.jogocopa) + "º jogo";
+            static const char* const FASES[5] = {TRADUZIVEL("1ª fase - "), TRADUZIVEL("Oitavas de final - "),
+                                                 TRADUZIVEL("Quartas de final - "), TRADUZIVEL("Semi-final - "),
+                                                 TRADUZIVEL("Final - ")};
+            etapa = std::string(traduz(FASES[std::clamp(p.rodada, 1, 5) - 1])) + jogodoconfronto(jogo.estado.jogocopa);
             break;
         }
         case 3:
-            r.competicao = "Camp. " + std::string(nomeestadual(eu.estado));
+            r.competicao = preenche(traduz("Camp. %1", "estadual"), {nomeestadual(eu.estado)});
             // The final's legs are the state's round 8, one fixture per leg.
-            if (p.rodada == 8) etapa = "Final - " + std::to_string(p.turno) + "º jogo";
+            if (p.rodada == 8) etapa = traduz("Final - ") + jogodoconfronto(p.turno);
             else etapa = rodadaturno();
             break;
         case 4:
         case 6: {
-            if (p.competicao == 4) r.competicao = cont == EUROPA ? "Liga dos Campeões" : "Taça Libertadores";
-            else r.competicao = cont == EUROPA ? "Liga Europa da UEFA" : "Copa Sul-Americana";
-            static const char* FASES[4] = {"oitavas de final", "quartas de final", "semi-final", "final"};
-            if (p.rodada >= 4) etapa = std::string(FASES[std::min(p.rodada, 7) - 4]) + " - " + std::to_string(p.turno) + "º jogo";
+            if (p.competicao == 4) r.competicao = cont == EUROPA ? traduz("Liga dos Campeões") : traduz("Taça Libertadores");
+            else r.competicao = cont == EUROPA ? traduz("Liga Europa da UEFA") : traduz("Copa Sul-Americana");
+            static const char* const FASES[4] = {TRADUZIVEL("oitavas de final"), TRADUZIVEL("quartas de final"),
+                                                 TRADUZIVEL("semi-final"), TRADUZIVEL("final")};
+            if (p.rodada >= 4)
+                etapa = std::string(traduz(FASES[std::min(p.rodada, 7) - 4])) + " - " + jogodoconfronto(p.turno);
             else etapa = rodadaturno();
             break;
         }
         case 5:
-            r.competicao = "Mundial Interclubes";
-            etapa = "Japão";
+            r.competicao = traduz("Mundial Interclubes");
+            etapa = traduz("Japão");
             break;
         default:
             r.competicao = nomecompeticao(p.competicao, cont);
@@ -239,16 +250,19 @@ Confrontos confrontos(const Jogo& jogo, int a, int b) {
         else ++c.empates;
         c.ultimo = static_cast<int>(i);
     }
-    c.titulo = "Histórico de Confrontos " + std::to_string(c.jogos) + (c.jogos == 1 ? " jogo" : " jogos") + " (" +
-               std::to_string(c.empates) + (c.empates == 1 ? " empate)" : " empates)");
+    const std::string jogos =
+        c.jogos == 1 ? std::string(traduz("1 jogo")) : preenche(traduz("%1 jogos"), {std::to_string(c.jogos)});
+    const std::string empates =
+        c.empates == 1 ? std::string(traduz("1 empate")) : preenche(traduz("%1 empates"), {std::to_string(c.empates)});
+    c.titulo = preenche(traduz("Histórico de Confrontos %1 (%2)"), {jogos, empates});
     if (c.ultimo < 0) {
-        c.ultimojogo = "Este é o primeiro jogo entre estes times";
+        c.ultimojogo = traduz("Este é o primeiro jogo entre estes times");
     } else {
         const resultadohist_& r = jogo.resultados[static_cast<size_t>(c.ultimo)];
-        c.ultimojogo = "Último jogo " + std::to_string(r.temporada + 2009) + ": " +
-                       jogo.times.at(static_cast<size_t>(r.mandante)).nome.utf8() + " " + std::to_string(r.golsmandante) +
-                       " x " + std::to_string(r.golsvisitante) + " " +
-                       jogo.times.at(static_cast<size_t>(r.visitante)).nome.utf8();
+        const std::string placar = jogo.times.at(static_cast<size_t>(r.mandante)).nome.utf8() + " " +
+                                   std::to_string(r.golsmandante) + " x " + std::to_string(r.golsvisitante) + " " +
+                                   jogo.times.at(static_cast<size_t>(r.visitante)).nome.utf8();
+        c.ultimojogo = preenche(traduz("Último jogo %1: %2"), {std::to_string(r.temporada + 2009), placar});
     }
     return c;
 }

@@ -62,9 +62,11 @@
 #include "interface/telaconvocacao.h"
 #include "interface/telatorneio.h"
 #include "interface/telatatica.h"
+#include "interface/textoqt.h"
 #include "partida/arbitros.h"
 #include "partida/motor.h"
 #include "partida/registros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -146,7 +148,7 @@ void capturaopcoes(Jogo& jogo, TelaClube* clube, S salva) {
         aposentar.show();
         salva(&aposentar, "04o-aposentar");
         aposentar.fechar();
-        TelaFalecimento falecimento(jogo, jogador, TEXTO_FALECIMENTO, TEXTO_FALECIMENTO_PONTOS, clube);
+        TelaFalecimento falecimento(jogo, jogador, traduz(TEXTO_FALECIMENTO), traduz(TEXTO_FALECIMENTO_PONTOS), clube);
         falecimento.show();
         salva(&falecimento, "04p-falecimento");
         falecimento.fechar();
@@ -378,9 +380,10 @@ void capturacarreira(Jogo& jogo, S salva) {
     const int tecnico = c.tecnico;
     const std::string nome = tecnico >= 0 ? jogo.tecnicos[static_cast<size_t>(tecnico)].nome.utf8() : std::string();
     {
-        TelaDemitido t("Demitido!", QString::fromStdString(nome + ", " + c.nome.utf8() + " resolveu lhe demitir," +
-                                                          motivodemissaohumano(c) + "."),
-                       "Para seu lugar foi contratado João Silva", "Espere agora que outro time resolva contrata-lo.");
+        TelaDemitido t(tq("Demitido!"),
+                       q(preenche(traduz("%1, %2 resolveu lhe demitir,%3."), {nome, c.nome.utf8(), motivodemissaohumano(c)})),
+                       q(preenche(traduz("Para seu lugar foi contratado %1"), {"João Silva"})),
+                       tq("Espere agora que outro time resolva contrata-lo."));
         t.show();
         salva(&t, "19-demitido");
         t.fechar();

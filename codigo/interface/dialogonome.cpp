@@ -6,20 +6,21 @@
 #include <QVBoxLayout>
 
 #include "interface/telabase.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 DialogoNome::DialogoNome(QWidget* pai) : QDialog(pai) {
-    setWindowTitle("Salvar");
+    setWindowTitle(tq("Salvar"));
     setModal(true);
     auto* l = new QVBoxLayout(this);
-    auto* texto = new QLabel("Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser salvo:", this);
+    auto* texto = new QLabel(tq("Como é a primeira vez que vai salvar você tem que escolher  um nome para o arquivo a ser salvo:"), this);
     texto->setWordWrap(true);
     l->addWidget(texto);
     campo_ = new QLineEdit(this);
     campo_->setMaxLength(46);
     l->addWidget(campo_);
-    salvar_ = new QPushButton("Salvar", this);
+    salvar_ = new QPushButton(tq("Salvar"), this);
     salvar_->setDefault(true);
     salvar_->setEnabled(false);
     l->addWidget(salvar_, 0, Qt::AlignRight);

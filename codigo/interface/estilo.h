@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "interface/rotulohtml.h"
+#include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -63,10 +65,11 @@ inline QTableWidget* gradeestatisticas(QWidget* pai, int larguranumero, int larg
     g->setColumnWidth(1, largurarotulo);
     g->setColumnWidth(2, larguranumero);
     g->setFixedSize(2 * larguranumero + largurarotulo + 4, 5 * alturalinha + 4);
-    const char* rotulos[5] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados", "Faltas cometidas"};
+    const char* rotulos[5] = {TRADUZIVEL("Posse de Bola"), TRADUZIVEL("Finalizações"), TRADUZIVEL("Roubadas bola"),
+                              TRADUZIVEL("Passes errados"), TRADUZIVEL("Faltas cometidas")};
     for (int i = 0; i < 5; ++i) {
         g->setRowHeight(i, alturalinha);
-        auto* it = new QTableWidgetItem(rotulos[i]);
+        auto* it = new QTableWidgetItem(tq(rotulos[i]));
         it->setTextAlignment(Qt::AlignCenter);
         g->setItem(i, 1, it);
     }

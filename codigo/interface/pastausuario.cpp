@@ -5,6 +5,7 @@
 
 #include "dados/configuracao.h"
 #include "dados/jogo.h"
+#include "interface/textoqt.h"
 #include "utils/arquivo.h"
 
 namespace quintaro {
@@ -23,9 +24,9 @@ void definepastadados(const QString& pasta) { escolhida() = pasta; }
 QString pastadados() { return escolhida(); }
 
 QString textosobre() {
-    QString t = QString("Quintaro 2010\nVersão %1\nJogo de gerenciamento de futebol.").arg(QUINTARO_VERSAO);
+    QString t = tq("Quintaro 2010\nVersão %1\nJogo de gerenciamento de futebol.").arg(QUINTARO_VERSAO);
     if (const QString p = pastadados(); !p.isEmpty())
-        t += "\n\nJogos salvos, configurações e os times que você editou ficam em:\n" + QDir::toNativeSeparators(p);
+        t += tq("\n\nJogos salvos, configurações e os times que você editou ficam em:\n") + QDir::toNativeSeparators(p);
     return t;
 }
 

@@ -79,6 +79,17 @@ QTableWidget* gradeleitura(QWidget* pai, const QStringList& colunas) {
     return g;
 }
 
+QString nomedivisao(int divisao) {
+    // Each division by its own text, so another language can give its ordinal.
+    switch (divisao) {
+        case 1: return tq("1ª divisão");
+        case 2: return tq("2ª divisão");
+        case 3: return tq("3ª divisão");
+        case 4: return tq("4ª divisão");
+    }
+    return tq("%1ª divisão").arg(divisao);
+}
+
 void abretela(TelaBase* tela) {
     tela->setFechavel(true);
     tela->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +100,7 @@ void abretela(TelaBase* tela) {
 void botoescompeticoes(QWidget* tela, QHBoxLayout* topo, const Jogo& jogo, const char* const (&nomes)[6],
                        QPushButton* (&botoes)[6], const std::function<void(int)>& mostra) {
     for (int v = 0; v < 6; ++v) {
-        botoes[v] = new QPushButton(nomes[v], tela);
+        botoes[v] = new QPushButton(tq(nomes[v]), tela);
         botoes[v]->setCheckable(true);
         topo->addWidget(botoes[v]);
         QObject::connect(botoes[v], &QPushButton::clicked, tela, [mostra, v] { mostra(v); });
@@ -105,7 +116,7 @@ void botoescompeticoes(QWidget* tela, QHBoxLayout* topo, const Jogo& jogo, const
 void rodapefechar(TelaBase* tela, QBoxLayout* geral) {
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
-    auto* fechar = new QPushButton("Fechar", tela);
+    auto* fechar = new QPushButton(tq("Fechar"), tela);
     fechar->setMinimumSize(120, 32);
     QObject::connect(fechar, &QPushButton::clicked, tela, [tela] { tela->fechar(); });
     baixo->addWidget(fechar);

@@ -127,7 +127,7 @@ void SessaoJogo::mostra() {
 void SessaoJogo::pedesaida() {
     // Days played since the last save would be lost: offer to save first. A save that is
     // cancelled or fails keeps the game open.
-    if (jogo_ && diasnaosalvos(*jogo_) && telas_.confirma(PERGUNTA_SALVAR_SAIR) && !salvajogo(*jogo_)) return;
+    if (jogo_ && diasnaosalvos(*jogo_) && telas_.confirma(traduz(PERGUNTA_SALVAR_SAIR)) && !salvajogo(*jogo_)) return;
     sai();
 }
 

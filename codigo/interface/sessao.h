@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dados/jogo.h"
+#include "utils/traducao.h"
 
 class QWidget;
 
@@ -20,7 +21,7 @@ class TelaPosRodada;
 class TelaFimTemporada;
 class TelaTorneio;
 
-inline constexpr const char* PERGUNTA_SALVAR_SAIR = "Deseja salvar o jogo antes de sair?";
+inline constexpr const char* PERGUNTA_SALVAR_SAIR = TRADUZIVEL("Deseja salvar o jogo antes de sair?");
 
 class SessaoJogo : public QObject {
     Q_OBJECT

@@ -21,10 +21,10 @@ namespace quintaro {
 
 TelaAmistoso::TelaAmistoso(Jogo& jogo, int clube, bool pretemporada, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), clube_(clube), pretemporada_(pretemporada) {
-    setWindowTitle(pretemporada ? "Marcar amistosos pré-temporada" : "Marcar amistoso");
+    setWindowTitle(pretemporada ? tq("Marcar amistosos pré-temporada") : tq("Marcar amistoso"));
     setFixedSize(560, 420);
     setFechavel(true);
-    confirmacao_ = [this](const QString& texto) { return perguntasimnao(this, "Confirmação de amistoso", texto); };
+    confirmacao_ = [this](const QString& texto) { return perguntasimnao(this, tq("Confirmação de amistoso"), texto); };
     const QString nome = q(jogo.times.at(static_cast<size_t>(clube)).nome.utf8());
     auto* geral = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
@@ -38,20 +38,20 @@ TelaAmistoso::TelaAmistoso(Jogo& jogo, int clube, bool pretemporada, QWidget* pa
     inicio_ = rotulo(QString(), this);
     inicio_->setVisible(pretemporada);
     geral->addWidget(inicio_);
-    geral->addWidget(rotulo("Escolha uma data disponível:", this));
+    geral->addWidget(rotulo(tq("Escolha uma data disponível:"), this));
     datas_ = new QComboBox(this);
     geral->addWidget(datas_);
-    geral->addWidget(rotulo("Escolha um adversário:", this));
+    geral->addWidget(rotulo(tq("Escolha um adversário:"), this));
     adversarios_ = new QComboBox(this);
     adversarios_->setMaxVisibleItems(20);
     for (int c : adversariosamistoso(jogo, clube)) adversarios_->addItem(iconeescudo(jogo, c), nomeclube(jogo, c), c);
     adversarios_->setCurrentIndex(-1);
     adversarios_->setEnabled(false);
     geral->addWidget(adversarios_);
-    geral->addWidget(rotulo("Local do jogo:", this));
+    geral->addWidget(rotulo(tq("Local do jogo:"), this));
     auto* local = new QHBoxLayout;
-    fora_ = new QRadioButton("Fora", this);
-    emcasa_ = new QRadioButton("Em casa", this);
+    fora_ = new QRadioButton(tq("Fora"), this);
+    emcasa_ = new QRadioButton(tq("Em casa"), this);
     fora_->setChecked(true);
     claro(fora_);
     claro(emcasa_);
@@ -62,7 +62,7 @@ TelaAmistoso::TelaAmistoso(Jogo& jogo, int clube, bool pretemporada, QWidget* pa
     local->addWidget(emcasa_);
     local->addStretch(1);
     geral->addLayout(local);
-    marcar_ = new QPushButton("Marcar amistoso", this);
+    marcar_ = new QPushButton(tq("Marcar amistoso"), this);
     marcar_->setMinimumHeight(36);
     marcar_->setEnabled(false);
     geral->addWidget(marcar_);

@@ -7,6 +7,8 @@
 
 #include "partida/arbitros.h"
 #include "interface/rotulohtml.h"
+#include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -16,7 +18,7 @@ constexpr int ESCALA = 5;
 } // namespace
 
 TelaArbitro::TelaArbitro(int arbitro, QWidget* pai) : TelaBase(pai) {
-    setWindowTitle("Árbitro");
+    setWindowTitle(tq("Árbitro"));
     setFechavel(true);
     setFixedSize(340, 170);
     const bool valido = arbitro >= 0 && arbitro < NUM_ARBITROS;
@@ -33,7 +35,7 @@ TelaArbitro::TelaArbitro(int arbitro, QWidget* pai) : TelaBase(pai) {
     v->addWidget(nome_);
     auto* g = new QGridLayout;
     auto linha = [&](int l, const char* titulo, int valor) {
-        auto* r = new RotuloHtml("<shad>" + QString::fromUtf8(titulo) + " " + QString::number(valor) + "</shad>", this);
+        auto* r = new RotuloHtml("<shad>" + tq(titulo) + " " + QString::number(valor) + "</shad>", this);
         r->setCorPadrao(Qt::white);
         auto* b = new QProgressBar(this);
         b->setRange(0, ESCALA);
@@ -44,8 +46,8 @@ TelaArbitro::TelaArbitro(int arbitro, QWidget* pai) : TelaBase(pai) {
         g->addWidget(b, l, 1);
         return b;
     };
-    tecnica_ = linha(0, "Técnica:", valido ? quintaro::arbitro(arbitro).tecnica : 0);
-    rigor_ = linha(1, "Rigor:", valido ? quintaro::arbitro(arbitro).rigor : 0);
+    tecnica_ = linha(0, TRADUZIVEL("Técnica:"), valido ? quintaro::arbitro(arbitro).tecnica : 0);
+    rigor_ = linha(1, TRADUZIVEL("Rigor:"), valido ? quintaro::arbitro(arbitro).rigor : 0);
     v->addLayout(g);
     auto* ok = new QPushButton("OK", this);
     connect(ok, &QPushButton::clicked, this, [this] { fechar(QDialog::Accepted); });

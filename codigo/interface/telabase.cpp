@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "interface/recursos.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
@@ -65,7 +66,7 @@ void TelaBase::fechar(int resultado) {
 void TelaBase::linhaok(QVBoxLayout* geral) {
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tq("OK"), this);
     ok->setMinimumSize(120, 34);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { fechar(); });

@@ -19,15 +19,15 @@ namespace quintaro {
 
 QString textonaolidas(int n) {
     const std::string t = textonoticias(n);
-    return q(t.empty() ? "Sem novas notícias" : t);
+    return t.empty() ? tq("Sem novas notícias") : q(t);
 }
 
 TelaCaixaPostal::TelaCaixaPostal(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_(jogo), clube_(clube) {
-    setWindowTitle("Sua caixa de emails");
+    setWindowTitle(tq("Sua caixa de emails"));
     setFixedSize(900, 620);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Sua caixa de emails", this), 0, Qt::AlignHCenter);
-    grade_ = gradeleitura(this, {"Data", "Assunto", "De", "Lido"});
+    geral->addWidget(titulo(tq("Sua caixa de emails"), this), 0, Qt::AlignHCenter);
+    grade_ = gradeleitura(this, {tq("Data"), tq("Assunto"), tq("De"), tq("Lido")});
     grade_->setColumnWidth(DATA, 110);
     grade_->setColumnWidth(ASSUNTO, 430);
     grade_->setColumnWidth(DE, 220);
@@ -40,11 +40,11 @@ TelaCaixaPostal::TelaCaixaPostal(Jogo& jogo, int clube, QWidget* pai) : TelaBase
     multa_ = new QWidget(this);
     auto* lm = new QHBoxLayout(multa_);
     lm->setContentsMargins(0, 0, 0, 0);
-    auto* pergunta = new RotuloHtml("<shad>Deseja multar o jogador em 30% do salário?</shad>", multa_);
+    auto* pergunta = new RotuloHtml("<shad>" + tq("Deseja multar o jogador em 30% do salário?") + "</shad>", multa_);
     pergunta->setCorPadrao(Qt::white);
     lm->addWidget(pergunta, 1);
-    sim_ = new QPushButton("Sim", multa_);
-    nao_ = new QPushButton("Não", multa_);
+    sim_ = new QPushButton(tq("Sim"), multa_);
+    nao_ = new QPushButton(tq("Não"), multa_);
     lm->addWidget(sim_);
     lm->addWidget(nao_);
     multa_->hide();
@@ -71,7 +71,7 @@ void TelaCaixaPostal::preenche() {
         grade_->setItem(l, DATA, new QTableWidgetItem(q(textodata(m.data))));
         grade_->setItem(l, ASSUNTO, new QTableWidgetItem(q(assuntodamensagem(jogo_, m))));
         grade_->setItem(l, DE, new QTableWidgetItem(q(remetentedamensagem(jogo_, m))));
-        grade_->setItem(l, LIDO, new QTableWidgetItem(m.lido ? "lido" : ""));
+        grade_->setItem(l, LIDO, new QTableWidgetItem(m.lido ? tq("lido") : QString()));
         if (!m.lido)
             for (int c = 0; c < NUM_COLUNAS; ++c) {
                 QFont f = grade_->item(l, c)->font();
@@ -87,7 +87,7 @@ void TelaCaixaPostal::le(int linha) {
     lemensagem(jogo_, aberta_);
     const mensagem_& m = jogo_.mensagens[static_cast<size_t>(aberta_)];
     corpo_->setPlainText(q(corpodamensagem(m)));
-    grade_->item(linha, LIDO)->setText("lido");
+    grade_->item(linha, LIDO)->setText(tq("lido"));
     for (int c = 0; c < NUM_COLUNAS; ++c) {
         QFont f = grade_->item(linha, c)->font();
         f.setBold(false);

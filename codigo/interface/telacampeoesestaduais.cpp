@@ -17,12 +17,12 @@
 namespace quintaro {
 
 TelaCampeoesEstaduais::TelaCampeoesEstaduais(Jogo& jogo, QWidget* pai) : TelaBase(pai) {
-    setWindowTitle("Campeões Estaduais");
+    setWindowTitle(tq("Campeões Estaduais"));
     setFixedSize(1000, 640);
     auto* geral = new QVBoxLayout(this);
-    titulo_ = quintaro::titulo("Campeões Estaduais " + QString::number(ano(jogo)), this);
+    titulo_ = quintaro::titulo(tq("Campeões Estaduais %1").arg(ano(jogo)), this);
     geral->addWidget(titulo_, 0, Qt::AlignHCenter);
-    grade_ = gradeleitura(this, {"Estado", "Campeão", "Vice-Campeão", "Artilheiro"});
+    grade_ = gradeleitura(this, {tq("Estado"), tq("Campeão"), tq("Vice-Campeão"), tq("Artilheiro")});
     const int larguras[NUM_COLUNAS] = {150, 230, 230, 300};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     grade_->horizontalHeader()->setStretchLastSection(true);
@@ -43,15 +43,16 @@ TelaCampeoesEstaduais::TelaCampeoesEstaduais(Jogo& jogo, QWidget* pai) : TelaBas
         QString artilheiro;
         if (c.artilheiro > 0 && c.artilheiro < static_cast<int>(jogo.jogadores.size()))
             artilheiro = QString::fromStdString(jogo.jogadores[static_cast<size_t>(c.artilheiro)].nome.utf8()) + " (" +
-                         nomeclube(jogo, c.clubeartilheiro) + ") " + QString::number(c.gols) + " gols";
+                         nomeclube(jogo, c.clubeartilheiro) + ") " + tq("%1 gols").arg(c.gols);
         grade_->setItem(l, ARTILHEIRO, new QTableWidgetItem(artilheiro));
     }
 
     auto* baixo = new QHBoxLayout;
-    legenda_ = new RotuloHtml("<shad>Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.</shad>", this);
+    legenda_ = new RotuloHtml(
+        "<shad>" + tq("Prêmios:Campeão 1 milhão; Vice-campeão: 500 mil; Time do artilheiro: 500 mil.") + "</shad>", this);
     legenda_->setCorPadrao(Qt::white);
     baixo->addWidget(legenda_, 1);
-    continuar_ = new QPushButton("Continuar >>", this);
+    continuar_ = new QPushButton(tq("Continuar >>"), this);
     continuar_->setMinimumSize(180, 40);
     continuar_->setDefault(true);
     connect(continuar_, &QPushButton::clicked, this, [this] { fechar(); });

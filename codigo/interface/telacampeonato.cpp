@@ -17,6 +17,7 @@
 
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
+#include "interface/textoqt.h"
 #include "utils/arquivo.h"
 
 namespace quintaro {
@@ -34,7 +35,7 @@ QTableWidget* gradepaises(QWidget* pai, const Jogo& jogo, const std::vector<Pais
     auto* grade = new QTableWidget(static_cast<int>(paises.size()), 4, pai);
     grade->setObjectName(nome);
     // The mark column says what its "0"/"1" mean, as "Sel. todas" does.
-    grade->setHorizontalHeaderLabels({"", "Sel.", "País", "Times"});
+    grade->setHorizontalHeaderLabels({"", tq("Sel."), tq("País"), tq("Times")});
     grade->verticalHeader()->hide();
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setSelectionMode(QAbstractItemView::NoSelection);
@@ -61,17 +62,17 @@ QTableWidget* gradepaises(QWidget* pai, const Jogo& jogo, const std::vector<Pais
 
 TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), prep_(prep), telas_(telas) {
-    setWindowTitle("Novo jogo");
+    setWindowTitle(tq("Novo jogo"));
     setObjectName("telacampeonato");
     ofertas_ = ligasoferecidas(prep.catalogo);
     pais_ = paisdojogo(ofertas_);
 
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Novo jogo", this));
+    geral->addWidget(titulo(tq("Novo jogo"), this));
 
     auto* modos = new QHBoxLayout;
-    real_ = new QRadioButton("Jogar campeonatos por países (modo real)", this);
-    fantasia_ = new QRadioButton("Jogar campeonato personalizado (modo fantasia)", this);
+    real_ = new QRadioButton(tq("Jogar campeonatos por países (modo real)"), this);
+    fantasia_ = new QRadioButton(tq("Jogar campeonato personalizado (modo fantasia)"), this);
     real_->setChecked(true);
     auto* grupomodo = new QButtonGroup(this);
     grupomodo->addButton(real_);
@@ -85,14 +86,14 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
     auto* corpo = new QHBoxLayout;
     // Leagues: flag, mark, country, clubs.
     auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(rotulo("Ligas:", this));
+    esquerda->addWidget(rotulo(tq("Ligas:"), this));
     grid_ = gradepaises(this, jogo, ofertas_, "gridligas");
     grid_->setMinimumHeight(300);
     connect(grid_, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
         if (coluna == 1) alternamarca(linha);
     });
     esquerda->addWidget(grid_);
-    seltodas_ = new QPushButton("Sel. todas", this);
+    seltodas_ = new QPushButton(tq("Sel. todas"), this);
     connect(seltodas_, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < grid_->rowCount(); ++i) grid_->item(i, 1)->setText("1");
     });
@@ -101,7 +102,7 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
 
     auto* direita = new QVBoxLayout;
     auto* linhahumanos = new QHBoxLayout;
-    linhahumanos->addWidget(rotulo("Treinadores humanos:", this));
+    linhahumanos->addWidget(rotulo(tq("Treinadores humanos:"), this));
     humanos_ = new QSpinBox(this);
     humanos_->setRange(1, MAX_HUMANOS);
     humanos_->setValue(1);
@@ -111,8 +112,8 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
     linhahumanos->addStretch();
     direita->addLayout(linhahumanos);
 
-    formato10_ = new QRadioButton("Divisões com 10 times cada", this);
-    formato20_ = new QRadioButton("Divisões com 20 times cada", this);
+    formato10_ = new QRadioButton(tq("Divisões com 10 times cada"), this);
+    formato20_ = new QRadioButton(tq("Divisões com 20 times cada"), this);
     formato10_->setChecked(true);
     auto* grupoformato = new QButtonGroup(this);
     grupoformato->addButton(formato10_);
@@ -122,22 +123,22 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
         direita->addWidget(r);
     }
 
-    auto caixa = [&](const std::string& texto, bool marcada) {
-        auto* c = new QCheckBox(QString::fromStdString(texto), this);
+    auto caixa = [&](const QString& texto, bool marcada) {
+        auto* c = new QCheckBox(texto, this);
         c->setChecked(marcada);
         claro(c);
         direita->addWidget(c);
         return c;
     };
-    copa_ = caixa(legendacopa(pais_), true);
-    estaduais_ = caixa("Jogar Estaduais", false);
+    copa_ = caixa(q(legendacopa(pais_)), true);
+    estaduais_ = caixa(tq("Jogar Estaduais"), false);
     estaduais_->setVisible(pais_ == PAIS_BRASIL);
-    cont1_ = caixa(legendacontinental1(pais_), true);
-    cont2_ = caixa(legendacontinental2(pais_), true);
-    copamundo_ = caixa("Jogar Copa do Mundo", true);
-    gruposreais_ = caixa("Usar grupos reais da Copa de 2010", true);
-    eurocopa_ = caixa("Jogar Eurocopa", true);
-    copaamerica_ = caixa("Jogar Copa América", true);
+    cont1_ = caixa(q(legendacontinental1(pais_)), true);
+    cont2_ = caixa(q(legendacontinental2(pais_)), true);
+    copamundo_ = caixa(tq("Jogar Copa do Mundo"), true);
+    gruposreais_ = caixa(tq("Usar grupos reais da Copa de 2010"), true);
+    eurocopa_ = caixa(tq("Jogar Eurocopa"), true);
+    copaamerica_ = caixa(tq("Jogar Copa América"), true);
     connect(cont1_, &QCheckBox::toggled, this, [this](bool m) {
         if (!m) cont2_->setChecked(false);
     });
@@ -149,8 +150,8 @@ TelaCampeonato::TelaCampeonato(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, Q
     geral->addLayout(corpo);
 
     auto* botoes = new QHBoxLayout;
-    voltar_ = new QPushButton("<< Voltar ao início", this);
-    iniciar_ = new QPushButton("Iniciar Jogo >>", this);
+    voltar_ = new QPushButton(tq("<< Voltar ao início"), this);
+    iniciar_ = new QPushButton(tq("Iniciar Jogo >>"), this);
     iniciar_->setDefault(true);
     botoes->addWidget(voltar_);
     botoes->addStretch();

@@ -29,7 +29,7 @@ QLabel* titulo(const QString& t, QWidget* pai) {
 } // namespace
 
 TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pai), jogo_(jogo), telas_(telas) {
-    setWindowTitle("Carregar Jogo Salvo");
+    setWindowTitle(tq("Carregar Jogo Salvo"));
     setObjectName("Carregar jogo");
     // Opened over the start screen: Escape leaves it as "Cancelar" does.
     setFechavel(true);
@@ -45,17 +45,17 @@ TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pa
     time_ = valor(this);
     ano_ = valor(this);
     proximo_ = valor(this);
-    grade->addWidget(titulo("Técnico:", this), 0, 0);
+    grade->addWidget(titulo(tq("Técnico:"), this), 0, 0);
     grade->addWidget(tecnico_, 0, 1);
-    grade->addWidget(titulo("Time:", this), 1, 0);
+    grade->addWidget(titulo(tq("Time:"), this), 1, 0);
     grade->addWidget(time_, 1, 1);
-    grade->addWidget(titulo("Ano:", this), 2, 0);
+    grade->addWidget(titulo(tq("Ano:"), this), 2, 0);
     grade->addWidget(ano_, 2, 1);
-    grade->addWidget(titulo("Próximo Jogo:", this), 3, 0);
+    grade->addWidget(titulo(tq("Próximo Jogo:"), this), 3, 0);
     grade->addWidget(proximo_, 3, 1);
     // A game of several coaches names them all.
     tecnicos_ = valor(this);
-    titulotecnicos_ = titulo("Técnicos:", this);
+    titulotecnicos_ = titulo(tq("Técnicos:"), this);
     grade->addWidget(titulotecnicos_, 4, 0, Qt::AlignTop);
     grade->addWidget(tecnicos_, 4, 1);
     direita->addLayout(grade);
@@ -64,9 +64,9 @@ TelaCarregar::TelaCarregar(Jogo& jogo, Telas& telas, QWidget* pai) : TelaBase(pa
     direita->addWidget(aviso_);
     direita->addStretch();
     auto* botoes = new QHBoxLayout;
-    carregar_ = new QPushButton("Carregar", this);
-    apagar_ = new QPushButton("Apagar ", this);
-    cancelar_ = new QPushButton("Cancelar", this);
+    carregar_ = new QPushButton(tq("Carregar"), this);
+    apagar_ = new QPushButton(tq("Apagar "), this);
+    cancelar_ = new QPushButton(tq("Cancelar"), this);
     for (QPushButton* b : {carregar_, apagar_, cancelar_}) botoes->addWidget(b);
     direita->addLayout(botoes);
     geral->addLayout(direita);
@@ -105,7 +105,7 @@ void TelaCarregar::mostraprevia() {
     titulotecnicos_->hide();
     if (!p.valido) {
         for (QLabel* l : {tecnico_, time_, ano_, proximo_}) l->clear();
-        aviso_->setText("arquivo inválido");
+        aviso_->setText(tq("arquivo inválido"));
         return;
     }
     const std::vector<std::string> todos = tecnicosdojogosalvo(localizajogosalvo(jogo_, item->text().toStdString()));

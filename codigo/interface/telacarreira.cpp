@@ -51,14 +51,14 @@ TelaConvite::TelaConvite(Jogo& jogo, int tecnico, const std::vector<int>& convit
     : TelaBase(pai), jogo_(jogo) {
     for (int c : convites)
         if (c >= 0 && static_cast<size_t>(c) < jogo.times.size()) convites_.push_back(c);
-    setWindowTitle("Convite para ser técnico");
+    setWindowTitle(tq("Convite para ser técnico"));
     setFixedSize(900, 620);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Convite para ser técnico", this), 0, Qt::AlignHCenter);
+    geral->addWidget(titulo(tq("Convite para ser técnico"), this), 0, Qt::AlignHCenter);
     geral->addWidget(linhatexto(nometecnico(jogo, tecnico), this, 12));
-    pergunta_ = linhatexto("Os clubes abaixo lhe convidaram para ser técnico, deseja aceitar algum convite?", this);
+    pergunta_ = linhatexto(tq("Os clubes abaixo lhe convidaram para ser técnico, deseja aceitar algum convite?"), this);
     geral->addWidget(pergunta_);
-    clubes_ = gradeleitura(this, {"Clube", "País", "Divisão", "Caixa"});
+    clubes_ = gradeleitura(this, {tq("Clube"), tq("País"), tq("Divisão"), tq("Caixa")});
     clubes_->setColumnWidth(0, 300);
     clubes_->setColumnWidth(1, 200);
     clubes_->setColumnWidth(2, 160);
@@ -70,20 +70,21 @@ TelaConvite::TelaConvite(Jogo& jogo, int tecnico, const std::vector<int>& convit
         clubes_->insertRow(l);
         clubes_->setItem(l, 0, new QTableWidgetItem(iconeescudo(jogo, c), nomeclube(jogo, c)));
         clubes_->setItem(l, 1, new QTableWidgetItem(q(nomepais(t.pais))));
-        clubes_->setItem(l, 2, new QTableWidgetItem(t.divisao > 0 ? QString::number(t.divisao) + "ª divisão" : "-"));
+        clubes_->setItem(l, 2, new QTableWidgetItem(t.divisao > 0 ? nomedivisao(t.divisao) : "-"));
         clubes_->setItem(l, 3, new QTableWidgetItem("$ " + q(textodinheiro(reais(t.caixa)))));
     }
     geral->addWidget(clubes_);
-    geral->addWidget(linhatexto("Plantel do time:", this));
-    plantel_ = gradeleitura(this, {"P", "Nome", "Força", "Energia", "Salário", "Passe", "Característica", "Idade"});
+    geral->addWidget(linhatexto(tq("Plantel do time:"), this));
+    plantel_ = gradeleitura(this, {tq("P", "posição"), tq("Nome"), tq("Força"), tq("Energia"), tq("Salário"), tq("Passe", "valor do passe"),
+                                       tq("Característica"), tq("Idade")});
     const int larguras[8] = {30, 200, 50, 60, 110, 110, 200, 50};
     for (int k = 0; k < 8; ++k) plantel_->setColumnWidth(k, larguras[k]);
     plantel_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(plantel_, 1);
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
-    assumir_ = new QPushButton("Assumir time", this);
-    rejeitar_ = new QPushButton("Rejeitar todos", this);
+    assumir_ = new QPushButton(tq("Assumir time"), this);
+    rejeitar_ = new QPushButton(tq("Rejeitar todos"), this);
     for (QPushButton* b : {assumir_, rejeitar_}) {
         b->setMinimumSize(160, 36);
         baixo->addWidget(b);
@@ -130,7 +131,8 @@ void TelaConvite::mostraplantel() {
 TelaDemitido::TelaDemitido(const QString& titulo, const QString& carta, const QString& substituto, const QString& fim,
                            QWidget* pai)
     : TelaBase(pai) {
-    setWindowTitle(titulo == "Demitido!" ? titulo : "Troca de técnicos");
+    // The human coach's own dismissal, whichever language its title came in.
+    setWindowTitle(titulo == "Demitido!" || titulo == tq("Demitido!") ? titulo : tq("Troca de técnicos"));
     setFixedSize(620, 320);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(quintaro::titulo(titulo, this), 0, Qt::AlignHCenter);
@@ -147,17 +149,17 @@ QString TelaDemitido::texto() const { return texto_->textoSimples(); }
 // ---------------------------------------------------------------- human coaches
 
 TelaTecnicosHumanos::TelaTecnicosHumanos(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Técnicos Humanos");
+    setWindowTitle(tq("Técnicos Humanos"));
     setFixedSize(620, 460);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Técnicos Humanos:", this));
-    grade_ = gradeleitura(this, {"Técnico", "Clube Atual"});
+    geral->addWidget(titulo(tq("Técnicos Humanos:"), this));
+    grade_ = gradeleitura(this, {tq("Técnico"), tq("Clube Atual")});
     grade_->setColumnWidth(0, 280);
     grade_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(grade_, 1);
     auto* botoes = new QHBoxLayout;
-    auto* adicionar = new QPushButton("Adicionar novo", this);
-    auto* remover = new QPushButton("Remover selecionado", this);
+    auto* adicionar = new QPushButton(tq("Adicionar novo"), this);
+    auto* remover = new QPushButton(tq("Remover selecionado"), this);
     botoes->addWidget(adicionar);
     botoes->addWidget(remover);
     botoes->addStretch(1);
@@ -165,14 +167,14 @@ TelaTecnicosHumanos::TelaTecnicosHumanos(Jogo& jogo, QWidget* pai) : TelaBase(pa
     rodapefechar(this, geral);
     connect(adicionar, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString nome = QInputDialog::getText(this, "Adicionar novo", "Nome do Técnico:", QLineEdit::Normal, {}, &ok);
+        const QString nome = QInputDialog::getText(this, tq("Adicionar novo"), tq("Nome do Técnico:"), QLineEdit::Normal, {}, &ok);
         if (!ok) return;
         const QString r = adiciona(nome);
-        if (!r.isEmpty()) QMessageBox::information(this, "Técnicos Humanos", r);
+        if (!r.isEmpty()) QMessageBox::information(this, tq("Técnicos Humanos"), r);
     });
     connect(remover, &QPushButton::clicked, this, [this] {
         const QString r = removeselecionado();
-        if (!r.isEmpty()) QMessageBox::information(this, "Técnicos Humanos", r);
+        if (!r.isEmpty()) QMessageBox::information(this, tq("Técnicos Humanos"), r);
     });
     preenche();
 }
@@ -207,11 +209,11 @@ QString TelaTecnicosHumanos::removeselecionado() {
 // ---------------------------------------------------------------- coach moves
 
 TelaContratacoesTecnicos::TelaContratacoesTecnicos(const Jogo& jogo, QWidget* pai) : TelaBase(pai) {
-    setWindowTitle("Últimas contratações de técnicos");
+    setWindowTitle(tq("Últimas contratações de técnicos"));
     setFixedSize(760, 560);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Últimas contratações de técnicos", this), 0, Qt::AlignHCenter);
-    grade_ = gradeleitura(this, {"Técnico", "Clube", "Ano"});
+    geral->addWidget(titulo(tq("Últimas contratações de técnicos"), this), 0, Qt::AlignHCenter);
+    grade_ = gradeleitura(this, {tq("Técnico"), tq("Clube"), tq("Ano")});
     grade_->setColumnWidth(0, 300);
     grade_->setColumnWidth(1, 300);
     grade_->horizontalHeader()->setStretchLastSection(true);

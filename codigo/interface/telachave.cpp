@@ -18,17 +18,18 @@ constexpr int CAIXAL = 134, CAIXAA = 52, TOPO = 60, AREA = 560;
 } // namespace
 
 TelaChave::TelaChave(Jogo& jogo, int codigo, int alvo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Tabela");
+    setWindowTitle(tq("Tabela", "chave de mata-mata"));
     setFixedSize(LARGURA, ALTURA);
     QString titulo;
     if (codigo == 2) {
         confrontos_ = chavecopa(jogo_, alvo);
         const int pais = alvo >= 0 && alvo < static_cast<int>(jogo_.ligas.size()) ? jogo_.ligas[static_cast<size_t>(alvo)].pais : -1;
-        titulo = "Tabela da Copa " + q(paiscomartigo(pais));
+        // "Copa " + the country with its article is the cup's own name.
+        titulo = tq("Tabela da %1").arg(q(nomecopanacional(pais)));
     } else {
         confrontos_ = chavecontinental(jogo_, codigo, alvo);
-        if (codigo == 4) titulo = alvo == 1 ? "Libertadores - 2ª Fase" : "Liga dos Campeões - 2ª Fase";
-        else titulo = alvo == 1 ? "Copa Sul-Americana - 2ª Fase" : "Liga Europa da UEFA - 2ª Fase";
+        if (codigo == 4) titulo = alvo == 1 ? tq("Libertadores - 2ª Fase") : tq("Liga dos Campeões - 2ª Fase");
+        else titulo = alvo == 1 ? tq("Copa Sul-Americana - 2ª Fase") : tq("Liga Europa da UEFA - 2ª Fase");
     }
     titulo_ = quintaro::titulo(titulo, this);
     titulo_->setGeometry(20, 10, LARGURA - 40, 34);
@@ -95,7 +96,7 @@ TelaChave::TelaChave(Jogo& jogo, int codigo, int alvo, QWidget* pai) : TelaBase(
         campeao_->hide();
     }
 
-    auto* fechar = new QPushButton("Fechar", this);
+    auto* fechar = new QPushButton(tq("Fechar"), this);
     fechar->setGeometry(LARGURA - 150, ALTURA - 50, 130, 34);
     connect(fechar, &QPushButton::clicked, this, [this] { this->fechar(); });
 }

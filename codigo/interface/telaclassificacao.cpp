@@ -16,6 +16,7 @@
 #include "interface/quadrosqt.h"
 #include "interface/telacampeonato.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -26,6 +27,12 @@ void copadavisao(TelaClassificacao::Visao v, int& codigo, int& continente) {
     codigo = v == TelaClassificacao::LIBERTADORES || v == TelaClassificacao::LIGACAMPEOES ? 4 : 6;
     continente = v == TelaClassificacao::LIBERTADORES || v == TelaClassificacao::SULAMERICANA ? 1 : 2;
 }
+
+// One text per division (1 to 4): the ordinal is said differently in each language.
+const char* const VERDIVISAO[4] = {TRADUZIVEL("Ver 1ª divisão"), TRADUZIVEL("Ver 2ª divisão"), TRADUZIVEL("Ver 3ª divisão"),
+                                   TRADUZIVEL("Ver 4ª divisão")};
+const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
+                                TRADUZIVEL("4ª divisão")};
 
 } // namespace
 
@@ -41,11 +48,14 @@ QColor TelaClassificacao::corzona(Zona z) {
 }
 
 TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Classificação");
+    setWindowTitle(tq("Classificação"));
     setFixedSize(1280, 720);
     auto* geral = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    static const char* const nomes[NUM_VISOES] = {"Nacional", "Estadual", "Libertadores", "Sul-Americana", "Liga Campeões", "Liga Europa"};
+    // Shown in the player's language where the buttons are made.
+    static const char* const nomes[NUM_VISOES] = {TRADUZIVEL("Nacional"),      TRADUZIVEL("Estadual"),
+                                                  TRADUZIVEL("Libertadores"),  TRADUZIVEL("Sul-Americana"),
+                                                  TRADUZIVEL("Liga Campeões"), TRADUZIVEL("Liga Europa")};
     botoescompeticoes(this, topo, jogo_, nomes, botoes_, [this](int v) { mostra(static_cast<Visao>(v)); });
     topo->addStretch(1);
     selecao_ = new QComboBox(this);
@@ -64,7 +74,7 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     auto* ll = new QHBoxLayout(linkspainel_);
     ll->setContentsMargins(0, 0, 0, 0);
     for (int d = 1; d <= 4; ++d) {
-        auto* l = new QPushButton("Ver " + QString::number(d) + "ª divisão", linkspainel_);
+        auto* l = new QPushButton(tq(VERDIVISAO[d - 1]), linkspainel_);
         l->setFlat(true);
         l->setCursor(Qt::PointingHandCursor);
         l->setStyleSheet("QPushButton { color: #ffe080; text-decoration: underline; border: none; }");
@@ -150,9 +160,12 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, const std::ve
         vb->addWidget(r);
         titulostabelas_ << titulo;
     }
-    auto* t = gradeleitura(bloco, {"", "", "Time", "PG", "J", "V", "E", "D", "GP", "GC", "SG"});
-    const char* dicas[8] = {"Pontos ganhos", "Jogos", "Vitórias", "Empates", "Derrotas", "Gols pró", "Gols contra", "Saldo gols"};
-    for (int c = PG; c <= SG; ++c) t->horizontalHeaderItem(c)->setToolTip(QString::fromUtf8(dicas[c - PG]));
+    auto* t = gradeleitura(
+        bloco, {"", "", tq("Time"), tq("PG"), tq("J"), tq("V"), tq("E"), tq("D"), tq("GP"), tq("GC"), tq("SG")});
+    const char* dicas[8] = {TRADUZIVEL("Pontos ganhos"), TRADUZIVEL("Jogos"),     TRADUZIVEL("Vitórias"),
+                            TRADUZIVEL("Empates"),       TRADUZIVEL("Derrotas"),  TRADUZIVEL("Gols pró"),
+                            TRADUZIVEL("Gols contra"),   TRADUZIVEL("Saldo gols")};
+    for (int c = PG; c <= SG; ++c) t->horizontalHeaderItem(c)->setToolTip(tq(dicas[c - PG]));
     t->setColumnWidth(LUGAR, 34);
     t->setColumnWidth(ESCUDO, 26);
     t->setColumnWidth(TIME, 180);
@@ -172,7 +185,7 @@ QTableWidget* TelaClassificacao::novatabela(const QString& titulo, const std::ve
         poe(ESCUDO, {})->setIcon(iconeescudo(jogo_, l.time));
         QTableWidgetItem* nome = poe(TIME, nomeclube(jogo_, l.time));
         nome->setData(Qt::UserRole, l.time);
-        nome->setToolTip("Duplo clique: ver o elenco");
+        nome->setToolTip(tq("Duplo clique: ver o elenco"));
         if (liga >= 0) nome->setBackground(corzona(zonadivisao(jogo_, liga, divisao, i + 1)));
         const int valores[8] = {l.pg, l.j, l.v, l.e, l.d, l.gp, l.gc, l.sg};
         for (int c = PG; c <= SG; ++c) poe(c, QString::number(valores[c - PG]));
@@ -196,7 +209,7 @@ void TelaClassificacao::preenche() {
         if (liga >= 0 && liga < static_cast<int>(jogo_.ligas.size())) {
             const liga_& l = jogo_.ligas[static_cast<size_t>(liga)];
             divisao_ = std::clamp(divisao_, 1, std::max(1, l.numdivisoes));
-            titulo = divisao_ == 1 ? "Campeonato " + q(gentilico(l.pais)) : QString::number(divisao_) + "ª divisão";
+            titulo = divisao_ == 1 ? q(nomecampeonato(l.pais)) : tq(DIVISAO[divisao_ - 1]);
             // A link to every other division of the league, the first included.
             for (int d = 1; d <= 4; ++d) links_[d - 1]->setVisible(d <= l.numdivisoes && d != divisao_ && l.numdivisoes > 1);
             novatabela({}, tabela(jogo_, clubesdivisao(jogo_, liga, divisao_), 1), liga, divisao_, 0, 0, 480);
@@ -204,20 +217,21 @@ void TelaClassificacao::preenche() {
     } else if (visao_ == ESTADUAL) {
         const int s = selecao_->currentData().toInt();
         if (selecao_->count() > 0 && s >= 0 && s < 27) {
-            titulo = "Camp. " + q(nomeestadual(s));
+            titulo = tq("Camp. %1", "estadual").arg(q(nomeestadual(s)));
             const int grupos = std::min(jogo_.estaduais[static_cast<size_t>(s)].numgrupos, 4);
             for (int g = 1; g <= grupos; ++g)
-                novatabela("Grupo " + QString::number(g), tabela(jogo_, clubesgrupoestadual(jogo_, s, g), 3), -1, 0,
+                novatabela(tq("Grupo %1").arg(g), tabela(jogo_, clubesgrupoestadual(jogo_, s, g), 3), -1, 0,
                            (g - 1) / 2, (g - 1) % 2, 200);
         }
     } else {
         int codigo, continente;
         copadavisao(visao_, codigo, continente);
-        static const char* titulos[] = {"Taça Libertadores", "Copa Sul-Americana", "Liga dos Campeões da Europa", "Liga Europa"};
-        titulo = QString::fromUtf8(titulos[(continente == 1 ? 0 : 2) + (codigo == 6 ? 1 : 0)]);
-        if (!grupossorteados(jogo_, codigo, continente)) titulo += " (grupos ainda não sorteados)";
+        static const char* titulos[] = {TRADUZIVEL("Taça Libertadores"), TRADUZIVEL("Copa Sul-Americana"),
+                                        TRADUZIVEL("Liga dos Campeões da Europa"), TRADUZIVEL("Liga Europa")};
+        titulo = tq(titulos[(continente == 1 ? 0 : 2) + (codigo == 6 ? 1 : 0)]);
+        if (!grupossorteados(jogo_, codigo, continente)) titulo += tq(" (grupos ainda não sorteados)");
         for (int g = 1; g <= 8; ++g)
-            novatabela("Grupo " + QString::number(g), tabela(jogo_, clubesgrupocontinental(jogo_, codigo, continente, g), codigo),
+            novatabela(tq("Grupo %1").arg(g), tabela(jogo_, clubesgrupocontinental(jogo_, codigo, continente, g), codigo),
                        -1, 0, (g - 1) / 2, (g - 1) % 2, 130);
     }
     titulo_->setText("<shad><b>" + titulo.toHtmlEscaped() + "</b></shad>");

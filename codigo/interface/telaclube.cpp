@@ -161,7 +161,8 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
 
     auto* meio = new QHBoxLayout;
     lista_ = new QTableWidget(0, NUM_COLUNAS, this);
-    lista_->setHorizontalHeaderLabels({"id", "", "P", "", "Nome", "Lado", "F", "Energia", "Salário", "Passe", "G", "Car.", "I", "M"});
+    lista_->setHorizontalHeaderLabels({"id", "", tq("P", "posição"), "", tq("Nome"), tq("Lado"), tq("F", "força"), tq("Energia"),
+                                       tq("Salário"), tq("Passe", "valor do passe"), tq("G", "gols"), tq("Car."), tq("I", "idade"), tq("M", "moral")});
     lista_->setColumnHidden(ID, true);
     lista_->horizontalHeader()->setStretchLastSection(true);
     lista_->verticalHeader()->hide();
@@ -199,7 +200,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     foto_->setIcon(QIcon(picturajogador(corbgr(t.cor))));
     foto_->setIconSize(QSize(44, 44));
     foto_->setAutoRaise(true);
-    foto_->setToolTip("Histórico do Jogador");
+    foto_->setToolTip(tq("Histórico do Jogador"));
     foto_->setCursor(Qt::PointingHandCursor);
     jogdados_ = rotulo(pjog, texto);
     jogstatus_ = rotulo(pjog, QColor(255, 120, 120), 10, true);
@@ -211,10 +212,10 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     for (QWidget* w : {static_cast<QWidget*>(jogdados_), static_cast<QWidget*>(jogstatus_), static_cast<QWidget*>(jogcontrato_)})
         lj->addWidget(w);
     auto* botoes = new QGridLayout;
-    vender_ = new QPushButton("vender", pjog);
-    contrato_ = new QPushButton("contrato", pjog);
-    aposentar_ = new QPushButton("aposentar", pjog);
-    numero_ = new QPushButton("Escolher número", pjog);
+    vender_ = new QPushButton(tq("vender"), pjog);
+    contrato_ = new QPushButton(tq("contrato"), pjog);
+    aposentar_ = new QPushButton(tq("aposentar"), pjog);
+    numero_ = new QPushButton(tq("Escolher número"), pjog);
     botoes->addWidget(vender_, 0, 0);
     botoes->addWidget(contrato_, 0, 1);
     botoes->addWidget(aposentar_, 1, 0);
@@ -229,10 +230,10 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
     confrontos_->setQuebraLinha(true);
     lc->addWidget(confrontos_);
     verconfrontos_ = rotulo(pconf, texto);
-    verconfrontos_->setText("<shad><u>(ver todos os confrontos)</u></shad>");
+    verconfrontos_->setText("<shad><u>" + tq("(ver todos os confrontos)") + "</u></shad>");
     lc->addWidget(verconfrontos_);
     auto* titulo = rotulo(pconf, texto);
-    titulo->setText("<shad><b>Últimas temporadas</b></shad>");
+    titulo->setText("<shad><b>" + tq("Últimas temporadas") + "</b></shad>");
     lc->addWidget(titulo);
     for (RotuloHtml*& u : ultimas_) {
         u = rotulo(pconf, texto, 9);
@@ -279,7 +280,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
         const int adv = proximojogo(jogo_, clube_).adversario;
         if (adv >= 0) abreelencoclube(jogo_, adv, this);
     });
-    botaoconfrontos_ = new QPushButton("Histórico confrontos", proximo);
+    botaoconfrontos_ = new QPushButton(tq("Histórico confrontos"), proximo);
     botaoconfrontos_->setCheckable(true);
     lp->addWidget(botaoconfrontos_, 3, 0, 1, 2);
     connect(botaoconfrontos_, &QPushButton::toggled, this, [this](bool m) { mostraconfrontos(m); });
@@ -295,7 +296,7 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
         t.exec();
     });
     direita->addWidget(proximo);
-    escalar_ = new QPushButton("Escalar Time", this);
+    escalar_ = new QPushButton(tq("Escalar Time"), this);
     QFont fe = escalar_->font();
     fe.setPointSize(13);
     fe.setBold(true);
@@ -318,23 +319,23 @@ TelaClube::TelaClube(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_
 
 void TelaClube::montabarra() {
     auto* opcoes = new QMenu(this);
-    QAction* salvar = opcoes->addAction("Salvar jogo");
+    QAction* salvar = opcoes->addAction(tq("Salvar jogo"));
     salvar->setShortcut(Qt::Key_F2);
     connect(salvar, &QAction::triggered, this, [this] { this->salvar(); });
-    QAction* telaopcoes = opcoes->addAction("Opções");
+    QAction* telaopcoes = opcoes->addAction(tq("Opções"));
     telaopcoes->setShortcut(Qt::Key_F3);
     connect(telaopcoes, &QAction::triggered, this, [this] { abreopcoes(); });
-    QAction* sair = opcoes->addAction("Sair do jogo");
+    QAction* sair = opcoes->addAction(tq("Sair do jogo"));
     montacarreira(opcoes, sair);
     connect(sair, &QAction::triggered, this, [this] { emit sairDoJogo(); });
-    QAction* sobre = opcoes->addAction("Sobre o jogo");
+    QAction* sobre = opcoes->addAction(tq("Sobre o jogo"));
     connect(sobre, &QAction::triggered, this, [this] {
-        QMessageBox m(QMessageBox::Information, "Sobre o jogo", textosobre(), QMessageBox::Ok, this);
+        QMessageBox m(QMessageBox::Information, tq("Sobre o jogo"), textosobre(), QMessageBox::Ok, this);
         m.setTextFormat(Qt::PlainText);  // the folder's name is shown as it is
         m.exec();
     });
-    auto* acao = barra_->addAction("Opções");
-    acao->setToolTip("Opções");
+    auto* acao = barra_->addAction(tq("Opções"));
+    acao->setToolTip(tq("Opções"));
     acao->setObjectName("opcoes");
     acao->setMenu(opcoes);
     connect(acao, &QAction::triggered, this, [this, opcoes] { opcoes->exec(QCursor::pos()); });
@@ -396,12 +397,12 @@ void TelaClube::montatopo(QWidget* pai) {
     data_ = rotulo(pai, texto, 11, true);
     caixa_ = rotulo(pai, texto, 12, true);
     noticias_ = rotulo(pai, texto, 10);
-    noticias_->setToolTip("Abrir caixa de emails (F7)");
+    noticias_->setToolTip(tq("Abrir caixa de emails (F7)"));
     centro->addWidget(data_);
     centro->addWidget(caixa_);
     // The cash opens the balance sheet.
     caixa_->setClicavel(true);
-    caixa_->setToolTip("Finanças do Time");
+    caixa_->setToolTip(tq("Finanças do Time"));
     connect(caixa_, &RotuloHtml::clicado, this, [this] {
         TelaBalanco tela(jogo_, clube_, this);
         tela.exec();
@@ -417,14 +418,14 @@ void TelaClube::montatopo(QWidget* pai) {
         b->setTextVisible(false);
     }
     auto* rd = rotulo(pai, texto, 9);
-    rd->setText("<shad>Confiança diretoria:</shad>");
+    rd->setText("<shad>" + tq("Confiança diretoria:") + "</shad>");
     auto* rt = rotulo(pai, texto, 9);
-    rt->setText("<shad>Confiança torcida:</shad>");
+    rt->setText("<shad>" + tq("Confiança torcida:") + "</shad>");
     confianca->addRow(rd, diretoria_);
     confianca->addRow(rt, torcida_);
     moral_ = new QLabel(pai);
     numjogadores_ = rotulo(pai, texto, 10);
-    auto* cores = new QPushButton("Cores do time", pai);
+    auto* cores = new QPushButton(tq("Cores do time"), pai);
     connect(cores, &QPushButton::clicked, this, [this] { corestime(); });
     auto* linha = new QHBoxLayout;
     linha->addWidget(moral_);
@@ -444,7 +445,7 @@ void TelaClube::atualiza() {
     const std::string tecnico = t.tecnico >= 0 && t.tecnico < static_cast<int>(jogo_.tecnicos.size())
                                     ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
                                     : std::string();
-    tecnico_->setText("<shad>Téc: " + literal(q(tecnico)) + "</shad>");
+    tecnico_->setText("<shad>" + tq("Téc: %1").arg(literal(q(tecnico))) + "</shad>");
     data_->setText("<shad>" + q(textodata(jogo_.dataatual)) + "</shad>");
     divisao_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + "</shad>");
     caixa_->setText("<shad>$ " + q(textodinheiro(reais(t.caixa))) + "</shad>");
@@ -453,7 +454,7 @@ void TelaClube::atualiza() {
     torcida_->setValue(std::max(0, t.conftorcida));
     moral_->setPixmap(picturamoral(t.moralelenco == 0 ? 3 : t.moralelenco));
     moral_->setToolTip(q(textomoraltime(t.moralelenco == 0 ? 3 : t.moralelenco)));
-    numjogadores_->setText("<shad>" + QString::number(t.elenco) + " jogadores</shad>");
+    numjogadores_->setText("<shad>" + tq("%1 jogadores").arg(QString::number(t.elenco)) + "</shad>");
     preenchelista();
     mostraproximo();
     mostrajogador();
@@ -546,7 +547,7 @@ void TelaClube::mostrajogador() {
     if (!tem) {
         for (RotuloHtml* r : {jognome_, jogdados_, jogstatus_, jogcontrato_}) r->setText({});
         // With nobody picked the player's buttons have nobody to act on.
-        vender_->setText("vender");
+        vender_->setText(tq("vender"));
         for (QPushButton* b : {vender_, contrato_, aposentar_}) b->setEnabled(false);
         return;
     }
@@ -557,15 +558,17 @@ void TelaClube::mostrajogador() {
     jognome_->setText("<shad>" + nome + "</shad>");
     QString caracteristicas = q(std::string(nomehabilidade(j.habilidade1)));
     if (j.habilidade1 != j.habilidade2) caracteristicas += "/" + q(std::string(nomehabilidade(j.habilidade2)));
-    jogdados_->setText("<shad>Força: " + QString::number(j.forca) + "<br>Idade " + QString::number(j.idade) +
-                       "<br>Valor Passe: $" + q(textodinheiro(reais(j.passe))) + "<br>Salário " +
-                       q(textoreais(reais(j.salario))) + "<br>Jogos: " + QString::number(j.jogos) +
-                       "<br>Gols: " + QString::number(j.gols) + "<br>C.A.: " + QString::number(j.cartoes[tipo]) +
-                       "<br>Características: " + caracteristicas + "</shad>");
+    jogdados_->setText("<shad>" + tq("Força: %1").arg(QString::number(j.forca)) + "<br>" +
+                       tq("Idade %1").arg(QString::number(j.idade)) + "<br>" +
+                       tq("Valor Passe: $%1").arg(q(textodinheiro(reais(j.passe)))) + "<br>" +
+                       tq("Salário %1").arg(q(textoreais(reais(j.salario)))) + "<br>" +
+                       tq("Jogos: %1").arg(QString::number(j.jogos)) + "<br>" + tq("Gols: %1").arg(QString::number(j.gols)) +
+                       "<br>" + tq("C.A.: %1").arg(QString::number(j.cartoes[tipo])) + "<br>" +
+                       tq("Características: %1").arg(caracteristicas) + "</shad>");
     jogstatus_->setText("<shad>" + q(statusjogador(jogo_, selecionado_)) + "</shad>");
     // The line names the contract itself ("Contrato até ...", "Emprestado até ..."): no second "Contrato:".
     jogcontrato_->setText("<shad>" + q(contratojogador(jogo_, selecionado_)) + "</shad>");
-    vender_->setText(j.avenda ? "Retirar da lista de venda" : "vender");
+    vender_->setText(j.avenda ? tq("Retirar da lista de venda") : tq("vender"));
     vender_->setEnabled(j.avenda || podevender(jogo_, selecionado_));
     contrato_->setEnabled(podeproporcontrato(jogo_, selecionado_));
     aposentar_->setEnabled(podeaposentar(jogo_, selecionado_));
@@ -577,7 +580,7 @@ void TelaClube::mostraproximo() {
     botaoconfrontos_->setEnabled(p.adversario >= 0);
     if (p.adversario < 0) {
         escudoadv_->clear();
-        advnome_->setText("<shad>Sem jogo hoje</shad>");
+        advnome_->setText("<shad>" + tq("Sem jogo hoje") + "</shad>");
         competicao_->setText({});
         local_->setText({});
         return;
@@ -591,8 +594,8 @@ void TelaClube::mostraproximo() {
     const std::string nossos = jogo_.times[static_cast<size_t>(clube_)].nome.utf8();
     const std::string deles = jogo_.times[static_cast<size_t>(p.adversario)].nome.utf8();
     auto linha = [](const std::string& nome, int v, int d, int gp, int gc) {
-        return literal(q(nome)) + ": V " + QString::number(v) + "  D " + QString::number(d) + "  GP " + QString::number(gp) +
-               "  GC " + QString::number(gc);
+        return literal(q(nome)) + tq(": V %1  D %2  GP %3  GC %4")
+                                      .arg(QString::number(v), QString::number(d), QString::number(gp), QString::number(gc));
     };
     confrontos_->setText("<shad><b>" + literal(q(c.titulo)) + "</b><br>" +
                          linha(nossos, c.vitorias[0], c.vitorias[1], c.gols[0], c.gols[1]) + "<br>" +
@@ -613,7 +616,7 @@ void TelaClube::mostraarbitro() {
     arbitro_->setVisible(a >= 0);
     if (a < 0) return;
     const std::string_view n = arbitro(a).nome;
-    arbitro_->setToolTip("Árbitro: " + QString::fromUtf8(n.data(), static_cast<int>(n.size())));
+    arbitro_->setToolTip(tq("Árbitro: %1").arg(QString::fromUtf8(n.data(), static_cast<int>(n.size()))));
 }
 
 void TelaClube::mostraconfrontos(bool mostrar) { painel_->setCurrentIndex(mostrar ? 1 : 0); }
@@ -663,17 +666,17 @@ void TelaClube::montamenuelenco(QMenu* menu, int jogador) {
         return;
     if (jogador != selecionado_) selecionajogador(jogador);
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(jogador)];
-    QAction* vender = menu->addAction("Vender jogador");
+    QAction* vender = menu->addAction(tq("Vender jogador"));
     vender->setEnabled(!j.avenda && podevender(jogo_, jogador));
     connect(vender, &QAction::triggered, this, [this] { vende(); });
-    QAction* contrato = menu->addAction("Propor contrato");
+    QAction* contrato = menu->addAction(tq("Propor contrato"));
     contrato->setEnabled(podeproporcontrato(jogo_, jogador) && contrato_->isEnabled());
     connect(contrato, &QAction::triggered, this, [this] { abrecontrato(); });
-    QAction* aposentar = menu->addAction("Aposentar jogador");
+    QAction* aposentar = menu->addAction(tq("Aposentar jogador"));
     aposentar->setEnabled(podeaposentar(jogo_, jogador));
     connect(aposentar, &QAction::triggered, this, [this] { aposenta(); });
-    if (j.avenda) connect(menu->addAction("Retirar da lista de venda"), &QAction::triggered, this, [this] { retiralista(); });
-    connect(menu->addAction("Escolher número"), &QAction::triggered, this, [this] { escolhenumerodialogo(); });
+    if (j.avenda) connect(menu->addAction(tq("Retirar da lista de venda")), &QAction::triggered, this, [this] { retiralista(); });
+    connect(menu->addAction(tq("Escolher número")), &QAction::triggered, this, [this] { escolhenumerodialogo(); });
     menuhistorico(menu, jogador);
     menu->addSeparator();
     acoesmercadoelenco(menu, jogo_, jogador, this, [this] { atualiza(); });
@@ -716,7 +719,7 @@ QColor TelaClube::corbarras() const {
 void TelaClube::salvar() {
     if (!salvajogo(jogo_)) return;
     // A short note that the game is saved, gone after a moment.
-    aviso_->setText("<b>Jogo salvo</b>");
+    aviso_->setText("<b>" + tq("Jogo salvo") + "</b>");
     aviso_->resize(aviso_->sizeHint());
     // In the squad list's lower corner, clear of the player panel and its buttons.
     const QRect l = lista_->geometry();
@@ -747,7 +750,8 @@ void TelaClube::anunciavez() {
         l->addWidget(vez_);
     }
     const QString clube = literal(q(t.nome.utf8()));
-    vez_->setText("<shad>Vez de " + (tecnico.empty() ? clube : literal(q(tecnico)) + " (" + clube + ")") + "</shad>");
+    vez_->setText("<shad>" + (tecnico.empty() ? tq("Vez de %1").arg(clube) : tq("Vez de %1 (%2)").arg(literal(q(tecnico)), clube)) +
+                  "</shad>");
     faixavez_->adjustSize();
     faixavez_->move((width() - faixavez_->width()) / 2, (height() - faixavez_->height()) / 2);
     faixavez_->raise();

@@ -16,6 +16,7 @@
 #include "interface/telacarreira.h"
 #include "interface/telaclube.h"
 #include "interface/telasqt.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
@@ -46,7 +47,7 @@ QWidget* botaocaixapostal(QWidget* pai, QWidget* linha, std::function<void()> ab
     b->setIcon(QIcon(picturaenvelope()));
     b->setIconSize(QSize(26, 20));
     b->setAutoRaise(true);
-    b->setToolTip("Abrir caixa de emails (F7)");
+    b->setToolTip(tq("Abrir caixa de emails (F7)"));
     QObject::connect(b, &QToolButton::clicked, caixa, [abrir] { abrir(); });
     l->addWidget(b);
     l->addWidget(linha, 1);
@@ -54,20 +55,20 @@ QWidget* botaocaixapostal(QWidget* pai, QWidget* linha, std::function<void()> ab
 }
 
 void TelaClube::montacarreira(QMenu* opcoes, QAction* antesde) {
-    auto* demitir = new QAction("Se demitir", opcoes);
+    auto* demitir = new QAction(tq("Se demitir"), opcoes);
     opcoes->insertAction(antesde, demitir);
     connect(demitir, &QAction::triggered, this, [this] {
-        if (!perguntasimnao(this, "Se demitir", "Deseja mesmo se demitir do time atual?")) return;
+        if (!perguntasimnao(this, tq("Se demitir"), tq("Deseja mesmo se demitir do time atual?"))) return;
         emit seDemitiu();
     });
 
     auto* tecnicos = new QMenu(this);
-    QAction* humanos = tecnicos->addAction("Adicionar/Remover ténicos");
+    QAction* humanos = tecnicos->addAction(tq("Adicionar/Remover ténicos"));
     connect(humanos, &QAction::triggered, this, [this] { abretela(new TelaTecnicosHumanos(jogo_, this)); });
-    QAction* contratacoes = tecnicos->addAction("Últimas contratações de técnicos");
+    QAction* contratacoes = tecnicos->addAction(tq("Últimas contratações de técnicos"));
     connect(contratacoes, &QAction::triggered, this, [this] { abretela(new TelaContratacoesTecnicos(jogo_, this)); });
-    auto* acao = barra_->addAction("Ranking de técnicos");
-    acao->setToolTip("Ranking de técnicos");
+    auto* acao = barra_->addAction(tq("Ranking de técnicos"));
+    acao->setToolTip(tq("Ranking de técnicos"));
     acao->setObjectName("rankingtecnicos");
     acao->setMenu(tecnicos);
     connect(acao, &QAction::triggered, this, [tecnicos] { tecnicos->exec(QCursor::pos()); });

@@ -23,16 +23,16 @@ void TelaClube::montabarracompeticoes() {
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
 
     auto* jogos = new QMenu(this);
-    QAction* dotime = jogos->addAction("Jogos do seu time");
+    QAction* dotime = jogos->addAction(tq("Jogos do seu time"));
     dotime->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)});
     connect(dotime, &QAction::triggered, this, [this] { abrejogosdotime(); });
     addAction(dotime);
-    QAction* tabela = jogos->addAction("Tabela de jogos");
+    QAction* tabela = jogos->addAction(tq("Tabela de jogos"));
     tabela->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(tabela, &QAction::triggered, this, [this] { abrerodadas(jogo_, this); });
     addAction(tabela);
 
-    QAction* copa = jogos->addAction("Tabela Copa");
+    QAction* copa = jogos->addAction(tq("Tabela Copa"));
     copa->setVisible(e.jogacopanacional != 0);
     connect(copa, &QAction::triggered, this, [this] {
         // The cup of the club's country, else the first league's.
@@ -42,7 +42,7 @@ void TelaClube::montabarracompeticoes() {
         if (liga >= 0) abrechave(jogo_, 2, liga, this);
     });
 
-    QAction* segunda = jogos->addAction("2ª fase - Competições internacionais");
+    QAction* segunda = jogos->addAction(tq("2ª fase - Competições internacionais"));
     segunda->setVisible(e.jogacontinental1 != 0);
     segunda->setEnabled(matamataemandamento(jogo_, 4) || matamataemandamento(jogo_, 6));
     const int continente = quintaro::continente(t.pais) == AMERICA_DO_SUL ? 1 : 2;
@@ -52,30 +52,30 @@ void TelaClube::montabarracompeticoes() {
 
     // The year's national-team tournament: its groups and bracket.
     const int torneio = torneiodoano(jogo_);
-    QAction* selecoes = jogos->addAction("Tabela " + q(nometorneio(torneio)));
+    QAction* selecoes = jogos->addAction(tq("Tabela %1").arg(q(nometorneio(torneio))));
     selecoes->setVisible(torneio != 0 && e.faseselecoes >= 1);
     connect(selecoes, &QAction::triggered, this, [this] { abreselecoes(jogo_, this); });
 
-    QAction* amistosos = jogos->addAction("Jogos Amistosos");
+    QAction* amistosos = jogos->addAction(tq("Jogos Amistosos"));
     amistosos->setShortcut(Qt::Key_F9);
     connect(amistosos, &QAction::triggered, this, [this] { abreamistosos(); });
     addAction(amistosos);
 
-    auto* acaojogos = barra_->addAction("Tabela de jogos");
-    acaojogos->setToolTip("Tabela de jogos");
+    auto* acaojogos = barra_->addAction(tq("Tabela de jogos"));
+    acaojogos->setToolTip(tq("Tabela de jogos"));
     acaojogos->setObjectName("tabeladejogos");
     acaojogos->setMenu(jogos);
     connect(acaojogos, &QAction::triggered, this, [jogos] { jogos->exec(QCursor::pos()); });
 
-    auto* classificacao = barra_->addAction("Classificação");
-    classificacao->setToolTip("Tabela de classificação - F5");
+    auto* classificacao = barra_->addAction(tq("Classificação"));
+    classificacao->setToolTip(tq("Tabela de classificação - F5"));
     classificacao->setObjectName("classificacao");
     classificacao->setShortcut(Qt::Key_F5);
     connect(classificacao, &QAction::triggered, this, [this] { abreclassificacao(jogo_, jogo_.estado.competicaoatual, this); });
     addAction(classificacao);
 
-    auto* todos = barra_->addAction("Ver todos os times");
-    todos->setToolTip("Ver todos os times");
+    auto* todos = barra_->addAction(tq("Ver todos os times"));
+    todos->setToolTip(tq("Ver todos os times"));
     todos->setObjectName("vertimes");
     connect(todos, &QAction::triggered, this, [this] { abreelencoclube(jogo_, clube_, this); });
     // F8: the club view from the first club of the world.
@@ -86,16 +86,16 @@ void TelaClube::montabarracompeticoes() {
     });
     addAction(primeiro);
 
-    auto* procurar = barra_->addAction("Procurar jogador");
-    procurar->setToolTip("Procurar jogador");
+    auto* procurar = barra_->addAction(tq("Procurar jogador"));
+    procurar->setToolTip(tq("Procurar jogador"));
     procurar->setObjectName("procurar");
     connect(procurar, &QAction::triggered, this, [this] { abreprocurar(jogo_, this); });
 
     auto* rankings = new QMenu(this);
-    connect(rankings->addAction("Transferências de Jogadores"), &QAction::triggered, this,
+    connect(rankings->addAction(tq("Transferências de Jogadores")), &QAction::triggered, this,
             [this] { abretransferencias(jogo_, this); });
-    auto* acaorankings = barra_->addAction("Rankings");
-    acaorankings->setToolTip("Rankings");
+    auto* acaorankings = barra_->addAction(tq("Rankings"));
+    acaorankings->setToolTip(tq("Rankings"));
     acaorankings->setObjectName("rankings");
     acaorankings->setMenu(rankings);
     connect(acaorankings, &QAction::triggered, this, [rankings] { rankings->exec(QCursor::pos()); });

@@ -9,32 +9,33 @@
 #include "interface/telaclube.h"
 #include "interface/telacontrato.h"
 #include "interface/telafinancas.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 void TelaClube::montabarrafinancas() {
     auto* menu = new QMenu(this);
-    QAction* balanco = menu->addAction("Finanças do Time");
+    QAction* balanco = menu->addAction(tq("Finanças do Time"));
     balanco->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(balanco, &QAction::triggered, this, [this] {
         TelaBalanco tela(jogo_, clube_, this);
         tela.exec();
     });
     addAction(balanco);
-    QAction* emprestimo = menu->addAction("Empréstimo bancário");
+    QAction* emprestimo = menu->addAction(tq("Empréstimo bancário"));
     connect(emprestimo, &QAction::triggered, this, [this] {
         TelaEmprestimo tela(jogo_, clube_, this);
         tela.exec();
         atualiza();
     });
-    auto* financas = barra_->addAction("Finanças");
-    financas->setToolTip("Finanças");
+    auto* financas = barra_->addAction(tq("Finanças"));
+    financas->setToolTip(tq("Finanças"));
     financas->setObjectName("financas");
     financas->setMenu(menu);
     connect(financas, &QAction::triggered, this, [menu] { menu->exec(QCursor::pos()); });
 
-    auto* estadio = barra_->addAction("Estádio");
-    estadio->setToolTip("Estádio");
+    auto* estadio = barra_->addAction(tq("Estádio"));
+    estadio->setToolTip(tq("Estádio"));
     estadio->setObjectName("estadio");
     estadio->setShortcut(Qt::Key_F6);
     connect(estadio, &QAction::triggered, this, [this] {

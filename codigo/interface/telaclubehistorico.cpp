@@ -15,15 +15,16 @@
 #include "interface/telasmercado.h"
 #include "interface/telagraficos.h"
 #include "interface/telahistorico.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 namespace {
 
-// The popup menu of a toolbar entry, found by its caption.
-QMenu* menudabarra(QToolBar* barra, const QString& texto) {
+// The popup menu of a toolbar entry, found by its object name (the caption follows the language).
+QMenu* menudabarra(QToolBar* barra, const QString& nome) {
     for (QAction* a : barra->actions())
-        if (a->text() == texto && a->menu()) return a->menu();
+        if (a->objectName() == nome && a->menu()) return a->menu();
     return nullptr;
 }
 
@@ -31,38 +32,38 @@ QMenu* menudabarra(QToolBar* barra, const QString& texto) {
 
 void TelaClube::montabarrahistorico() {
     // "Ranking de Técnicos" heads the coaches' menu.
-    auto* ranking = new QAction("Ranking de Técnicos", this);
+    auto* ranking = new QAction(tq("Ranking de Técnicos"), this);
     ranking->setObjectName("rankingdetecnicos");
     connect(ranking, &QAction::triggered, this, [this] { abretela(new TelaRankingTecnicos(jogo_, this)); });
-    if (QMenu* m = menudabarra(barra_, "Ranking de técnicos")) m->insertAction(m->actions().value(0), ranking);
+    if (QMenu* m = menudabarra(barra_, "rankingtecnicos")) m->insertAction(m->actions().value(0), ranking);
 
-    auto* campeoes = barra_->addAction("Campeões");
+    auto* campeoes = barra_->addAction(tq("Campeões"));
     campeoes->setObjectName("campeoes");
-    campeoes->setToolTip("Campeões");
+    campeoes->setToolTip(tq("Campeões"));
     connect(campeoes, &QAction::triggered, this, [this] { abretela(new TelaCampeoes(jogo_, this)); });
-    auto* artilheiros = barra_->addAction("Artilheiros");
+    auto* artilheiros = barra_->addAction(tq("Artilheiros"));
     artilheiros->setObjectName("artilheiros");
-    artilheiros->setToolTip("Artilheiros");
+    artilheiros->setToolTip(tq("Artilheiros"));
     connect(artilheiros, &QAction::triggered, this, [this] { abretela(new TelaArtilheiros(jogo_, this)); });
 
     // The rankings menu: the club ranking first, the head-to-head history after the transfers,
     // then the club's retrospect and its charts.
-    QMenu* rankings = menudabarra(barra_, "Rankings");
+    QMenu* rankings = menudabarra(barra_, "rankings");
     if (!rankings) return;
-    auto* clubes = new QAction("Ranking de clubes", rankings);
+    auto* clubes = new QAction(tq("Ranking de clubes"), rankings);
     connect(clubes, &QAction::triggered, this, [this] { abretela(new TelaRankingClubes(jogo_, this)); });
     rankings->insertAction(rankings->actions().value(0), clubes);
-    QAction* confrontos = rankings->addAction("Histórico completo de confrontos");
+    QAction* confrontos = rankings->addAction(tq("Histórico completo de confrontos"));
     connect(confrontos, &QAction::triggered, this, [this] {
         const int adversario = proximojogo(jogo_, clube_).adversario;
         abreconfrontos(jogo_, clube_, adversario >= 0 ? adversario : clube_, this);
     });
     rankings->addSeparator();
-    connect(rankings->addAction("Retrospecto do time"), &QAction::triggered, this,
+    connect(rankings->addAction(tq("Retrospecto do time")), &QAction::triggered, this,
             [this] { abreretrospecto(jogo_, clube_, this); });
-    connect(rankings->addAction("Gráfico - posição por rodada"), &QAction::triggered, this,
+    connect(rankings->addAction(tq("Gráfico - posição por rodada")), &QAction::triggered, this,
             [this] { abregrafico(jogo_, TelaGrafico::Tipo::rodadas, clube_, this); });
-    connect(rankings->addAction("Gráfico - temporadas"), &QAction::triggered, this,
+    connect(rankings->addAction(tq("Gráfico - temporadas")), &QAction::triggered, this,
             [this] { abregrafico(jogo_, TelaGrafico::Tipo::temporadas, clube_, this); });
 }
 
@@ -101,7 +102,7 @@ void TelaClube::ligahistorico() {
 
 void TelaClube::menuhistorico(QMenu* menu, int jogador) {
     if (jogador <= 0) return;
-    connect(menu->addAction("Histórico do Jogador"), &QAction::triggered, this,
+    connect(menu->addAction(tq("Histórico do Jogador")), &QAction::triggered, this,
             [this, jogador] { abrehistoricojogador(jogo_, jogador, this); });
 }
 

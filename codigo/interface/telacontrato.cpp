@@ -23,7 +23,7 @@ constexpr int64_t SALARIO_MAXIMO_SETA = 9999499;  // a click up adds 500 up to t
 
 TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     : TelaDoClube(jogo, jogo.jogadores.at(static_cast<size_t>(jogador)).time, pai), indice_(jogador) {
-    setWindowTitle("Propor contrato");
+    setWindowTitle(tq("Propor contrato"));
     setFechavel(true);
     setFixedSize(430, 300);
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(indice_)];
@@ -31,9 +31,9 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     v->addWidget(rotulo(q(j.nome.utf8()), true));
     auto* g = new QGridLayout;
     atual_ = rotulo("$" + QString::number(reais(j.salario)));
-    g->addWidget(rotulo("Salário atual:"), 0, 0);
+    g->addWidget(rotulo(tq("Salário atual:")), 0, 0);
     g->addWidget(atual_, 0, 1, 1, 3);
-    g->addWidget(rotulo("Novo salário:"), 1, 0);
+    g->addWidget(rotulo(tq("Novo salário:")), 1, 0);
     salario_ = new QLineEdit(QString::number(reais(j.salario)), this);
     salario_->setMaxLength(9);
     g->addWidget(salario_, 1, 1);
@@ -42,16 +42,17 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     for (QPushButton* b : {mais_, menos_}) b->setFixedWidth(30);
     g->addWidget(mais_, 1, 2);
     g->addWidget(menos_, 1, 3);
-    g->addWidget(rotulo("Contrato por:"), 2, 0);
+    g->addWidget(rotulo(tq("Contrato por:")), 2, 0);
     duracao_ = new QComboBox(this);
-    for (const char* d : NOMES_DURACAO) duracao_->addItem(d);
+    // The lengths are the contracts' own table; the list shows them in the player's language.
+    for (const char* d : NOMES_DURACAO) duracao_->addItem(tq(d));
     duracao_->setCurrentIndex(UM_ANO);
     g->addWidget(duracao_, 2, 1, 1, 3);
     v->addLayout(g);
     termino_ = rotulo();
     v->addWidget(termino_);
-    oferecer_ = new QPushButton("Oferecer", this);
-    auto* fechar = new QPushButton("Fechar", this);
+    oferecer_ = new QPushButton(tq("Oferecer"), this);
+    auto* fechar = new QPushButton(tq("Fechar"), this);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(oferecer_);
     botoes->addStretch();
@@ -61,11 +62,11 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
     recusa_ = new QFrame(this);
     recusa_->setFrameShape(QFrame::StyledPanel);
     auto* r = new QGridLayout(recusa_);
-    r->addWidget(rotulo("Jogador recusou, exige um mínimo de: "), 0, 0, 1, 2);
+    r->addWidget(rotulo(tq("Jogador recusou, exige um mínimo de: ")), 0, 0, 1, 2);
     exigido_ = rotulo({}, true);
     r->addWidget(exigido_, 1, 0, 1, 2);
-    aceitar_ = new QPushButton("Aceitar", recusa_);
-    recusar_ = new QPushButton("Recusar", recusa_);
+    aceitar_ = new QPushButton(tq("Aceitar"), recusa_);
+    recusar_ = new QPushButton(tq("Recusar"), recusa_);
     r->addWidget(aceitar_, 2, 0);
     r->addWidget(recusar_, 2, 1);
     recusa_->hide();
@@ -102,8 +103,8 @@ TelaContrato::TelaContrato(Jogo& jogo, int jogador, QWidget* pai)
 void TelaContrato::mostra() {
     const jogador_& j = jogo_.jogadores[static_cast<size_t>(indice_)];
     atual_->setText("$" + QString::number(reais(j.salario)));
-    termino_->setText(j.fimcontrato < jogo_.dataatual ? QString("Contrato termina em: expirado")
-                                                      : "Contrato termina em: " + q(textodata(j.fimcontrato)));
+    termino_->setText(j.fimcontrato < jogo_.dataatual ? tq("Contrato termina em: expirado")
+                                                      : tq("Contrato termina em: %1").arg(q(textodata(j.fimcontrato))));
 }
 
 void TelaContrato::oferece() {
@@ -112,7 +113,7 @@ void TelaContrato::oferece() {
     bool ok = false;
     const qlonglong oferta = salario_->text().trimmed().toLongLong(&ok);
     if (!ok) {
-        jogo_.telas->mensagem("Digite o novo salário em números inteiros, sem pontos nem letras.");
+        jogo_.telas->mensagem(tq("Digite o novo salário em números inteiros, sem pontos nem letras.").toStdString());
         return;
     }
     const Proposta p = propoecontrato(jogo_, indice_, oferta, duracao_->currentIndex());
@@ -135,7 +136,7 @@ void TelaContrato::oferece() {
 }
 
 QString TelaContrato::textorecusa() const {
-    return !recusa_->isHidden() ? "Jogador recusou, exige um mínimo de: " + exigido_->text() : QString();
+    return !recusa_->isHidden() ? tq("Jogador recusou, exige um mínimo de: ") + exigido_->text() : QString();
 }
 QString TelaContrato::textotermino() const { return termino_->text(); }
 

@@ -21,7 +21,7 @@ TelaConviteSelecao::TelaConviteSelecao(const Jogo& jogo, int tecnico, int codigo
     : TelaBase(pai) {
     for (int s : selecoes)
         if (s >= 0 && static_cast<size_t>(s) < jogo.times.size() && convites_.size() < 8) convites_.push_back(s);
-    titulo_ = "Escolha da seleção para treinar na " + q(nometorneio(codigo));
+    titulo_ = tq("Escolha da seleção para treinar na %1").arg(q(nometorneio(codigo)));
     setWindowTitle(titulo_);
     setFixedSize(620, 520);
     auto* geral = new QVBoxLayout(this);
@@ -33,12 +33,13 @@ TelaConviteSelecao::TelaConviteSelecao(const Jogo& jogo, int tecnico, int codigo
         nome->setCorPadrao(Qt::white);
         geral->addWidget(nome);
     }
-    texto_ = new RotuloHtml("<shad>Várias seleções lhe convidaram para treina-las na próxima copa.</shad>", this);
+    texto_ = new RotuloHtml("<shad>" + tq("Várias seleções lhe convidaram para treina-las na próxima copa.") + "</shad>",
+                            this);
     texto_->setCorPadrao(Qt::white);
     texto_->setQuebraLinha(true);
     geral->addWidget(texto_);
 
-    selecoes_ = gradeleitura(this, {"Seleção", "Nível", "Grupo"});
+    selecoes_ = gradeleitura(this, {tq("Seleção"), tq("Nível"), tq("Grupo")});
     selecoes_->setIconSize(QSize(24, 16));
     selecoes_->setColumnWidth(0, 320);
     selecoes_->setColumnWidth(1, 80);
@@ -58,8 +59,8 @@ TelaConviteSelecao::TelaConviteSelecao(const Jogo& jogo, int tecnico, int codigo
 
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
-    aceitar_ = new QPushButton("Aceitar convite", this);
-    recusar_ = new QPushButton("Recusar todos", this);
+    aceitar_ = new QPushButton(tq("Aceitar convite"), this);
+    recusar_ = new QPushButton(tq("Recusar todos"), this);
     for (QPushButton* b : {aceitar_, recusar_}) {
         b->setMinimumSize(160, 36);
         baixo->addWidget(b);

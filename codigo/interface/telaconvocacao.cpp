@@ -17,16 +17,17 @@
 #include "interface/quadrosqt.h"
 #include "interface/textoqt.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
 TelaConvocacao::TelaConvocacao(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai), jogo_(jogo), selecao_(selecao) {
     const QString nome = q(jogo.times.at(static_cast<size_t>(selecao)).nome.utf8());
-    setWindowTitle("Convocação - " + nome);
+    setWindowTitle(tq("Convocação - %1").arg(nome));
     setFixedSize(1200, 700);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Convocação - " + nome, this), 0, Qt::AlignHCenter);
-    aviso_ = new RotuloHtml("<shad>Você pode convocar até 20 jogadores de linha e 3 goleiros</shad>", this);
+    geral->addWidget(titulo(tq("Convocação - %1").arg(nome), this), 0, Qt::AlignHCenter);
+    aviso_ = new RotuloHtml("<shad>" + tq("Você pode convocar até 20 jogadores de linha e 3 goleiros") + "</shad>", this);
     aviso_->setCorPadrao(Qt::white);
     geral->addWidget(aviso_);
 
@@ -34,14 +35,14 @@ TelaConvocacao::TelaConvocacao(Jogo& jogo, int selecao, QWidget* pai) : TelaBase
     auto* busca = new QGridLayout;
     nome_ = new QLineEdit(this);
     posicao_ = new QComboBox(this);
-    posicao_->addItem("Todas", -1);
+    posicao_->addItem(tq("Todas"), -1);
     for (int p = 0; p < 5; ++p) posicao_->addItem(q(nomeposicao(p)), p);
     idade_ = new QSpinBox(this);
     idade_->setRange(0, 45);
     idade_->setSpecialValueText("-");
     valor_ = new QSpinBox(this);
     valor_->setRange(0, 200000);
-    valor_->setSuffix(" mil");
+    valor_->setSuffix(tq(" mil"));
     valor_->setSpecialValueText("-");
     forca_ = new QSpinBox(this);
     forca_->setRange(0, 100);
@@ -52,16 +53,19 @@ TelaConvocacao::TelaConvocacao(Jogo& jogo, int selecao, QWidget* pai) : TelaBase
         for (int h = 0; h <= 13; ++h)
             if (!nomehabilidade(h).empty()) c->addItem(q(nomehabilidade(h)), h);
     }
-    estrelas_ = new QCheckBox("Só mostrar estrelas", this);
+    estrelas_ = new QCheckBox(tq("Só mostrar estrelas"), this);
     claro(estrelas_);
-    procurar_ = new QPushButton("Procurar", this);
-    const std::pair<const char*, QWidget*> campos[] = {{"Nome:", nome_},          {"Posição:", posicao_},
-                                                       {"Idade máx.:", idade_},   {"Valor máx.:", valor_},
-                                                       {"Força mín.:", forca_},   {"Característica:", habilidade1_},
-                                                       {"Característica:", habilidade2_}};
+    procurar_ = new QPushButton(tq("Procurar"), this);
+    const std::pair<const char*, QWidget*> campos[] = {{TRADUZIVEL("Nome:"), nome_},
+                                                       {TRADUZIVEL("Posição:"), posicao_},
+                                                       {TRADUZIVEL("Idade máx.:"), idade_},
+                                                       {TRADUZIVEL("Valor máx.:"), valor_},
+                                                       {TRADUZIVEL("Força mín.:"), forca_},
+                                                       {TRADUZIVEL("Característica:"), habilidade1_},
+                                                       {TRADUZIVEL("Característica:"), habilidade2_}};
     int coluna = 0;
     for (const auto& [rotulotexto, w] : campos) {
-        busca->addWidget(rotulo(rotulotexto, this), 0, coluna);
+        busca->addWidget(rotulo(tq(rotulotexto), this), 0, coluna);
         busca->addWidget(w, 1, coluna++);
     }
     busca->addWidget(estrelas_, 1, coluna++);
@@ -69,8 +73,10 @@ TelaConvocacao::TelaConvocacao(Jogo& jogo, int selecao, QWidget* pai) : TelaBase
     geral->addLayout(busca);
 
     auto* listas = new QHBoxLayout;
-    candidatos_ = gradeleitura(this, {"P", "Nome", "Clube", "Idade", "F", "Car.", "Valor"});
-    convocados_ = gradeleitura(this, {"P", "Nome", "Clube", "Idade", "F", "Car.", "Valor"});
+    const QStringList colunas = {tq("P", "posição"), tq("Nome"), tq("Clube"), tq("Idade"),
+                                 tq("F", "força"),   tq("Car."), tq("Valor")};
+    candidatos_ = gradeleitura(this, colunas);
+    convocados_ = gradeleitura(this, colunas);
     for (QTableWidget* t : {candidatos_, convocados_}) {
         t->setColumnWidth(0, 28);
         t->setColumnWidth(1, 150);
@@ -82,8 +88,8 @@ TelaConvocacao::TelaConvocacao(Jogo& jogo, int selecao, QWidget* pai) : TelaBase
     listas->addWidget(candidatos_, 1);
     auto* meio = new QVBoxLayout;
     meio->addStretch(1);
-    convocar_ = new QPushButton("Convocar >>", this);
-    dispensar_ = new QPushButton("<< Dispensar", this);
+    convocar_ = new QPushButton(tq("Convocar >>"), this);
+    dispensar_ = new QPushButton(tq("<< Dispensar"), this);
     meio->addWidget(convocar_);
     meio->addWidget(dispensar_);
     meio->addStretch(1);

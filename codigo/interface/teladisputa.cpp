@@ -96,7 +96,7 @@ void larguras(QTableWidget* t) {
 // ---------------------------------------------------------------- takers
 
 TelaBatedores::TelaBatedores(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    const QString titulotela = "Desempate por Penaltis - Seleção dos batedores";
+    const QString titulotela = tq("Desempate por Penaltis - Seleção dos batedores");
     setWindowTitle(titulotela);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
@@ -115,17 +115,18 @@ TelaBatedores::TelaBatedores(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jo
     v->addLayout(topo);
 
     auto* listas = new QGridLayout;
-    listas->addWidget(rotulo("Jogadores disponíveis:", this), 0, 0);
-    listas->addWidget(rotulo("Batedores na ordem:", this), 0, 2);
-    disponiveis_ = tabela({"P", "Jogador", "F", "Energia", ""}, this);
-    ordem_ = tabela({"P", "Jogador", "F", "Energia", ""}, this);
+    listas->addWidget(rotulo(tq("Jogadores disponíveis:"), this), 0, 0);
+    listas->addWidget(rotulo(tq("Batedores na ordem:"), this), 0, 2);
+    const QStringList colunas = {tq("P", "posição"), tq("Jogador"), tq("F", "força"), tq("Energia"), ""};
+    disponiveis_ = tabela(colunas, this);
+    ordem_ = tabela(colunas, this);
     larguras(disponiveis_);
     larguras(ordem_);
     listas->addWidget(disponiveis_, 1, 0);
     auto* meio = new QVBoxLayout;
     mover_ = new QPushButton(">>", this);
     mover_->setFixedWidth(60);
-    automatico_ = new QPushButton("Automático", this);
+    automatico_ = new QPushButton(tq("Automático"), this);
     meio->addStretch(1);
     meio->addWidget(mover_);
     meio->addWidget(automatico_);
@@ -133,7 +134,7 @@ TelaBatedores::TelaBatedores(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jo
     listas->addLayout(meio, 1, 1);
     listas->addWidget(ordem_, 1, 2);
     v->addLayout(listas, 1);
-    proximo_ = new QPushButton("Próximo >>", this);
+    proximo_ = new QPushButton(tq("Próximo >>"), this);
     proximo_->setFixedWidth(140);
     proximo_->setEnabled(false);
     v->addWidget(proximo_, 0, Qt::AlignRight);
@@ -214,14 +215,14 @@ void TelaBatedores::keyPressEvent(QKeyEvent* e) {
 
 TelaDisputa::TelaDisputa(Jogo& jogo, const Disputa& disputa, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), disputa_(disputa) {
-    setWindowTitle("Decisão por Penaltis");
+    setWindowTitle(tq("Decisão por Penaltis"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFixedSize(820, 600);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(18, 12, 18, 12);
-    v->addWidget(titulo("Decisão por Penaltis", this), 0, Qt::AlignHCenter);
+    v->addWidget(titulo(tq("Decisão por Penaltis"), this), 0, Qt::AlignHCenter);
     auto* g = new QGridLayout;
     const int clubes[2] = {disputa_.primeiro, disputa_.segundo};
     for (int i = 0; i < 2; ++i) {
@@ -242,8 +243,8 @@ TelaDisputa::TelaDisputa(Jogo& jogo, const Disputa& disputa, QWidget* pai)
         placares_[i]->setStyleSheet("QLabel{color:white;background:rgba(0,0,0,150);}");
         placares_[i]->setFixedSize(80, 56);
         g->addWidget(placares_[i], 2, col, Qt::AlignCenter);
-        g->addWidget(rotulo("Batedor:", this), 3, col);
-        listas_[i] = tabela({"Batedor", ""}, this);
+        g->addWidget(rotulo(tq("Batedor:"), this), 3, col);
+        listas_[i] = tabela({tq("Batedor"), ""}, this);
         listas_[i]->horizontalHeader()->hide();
         listas_[i]->setSelectionMode(QAbstractItemView::NoSelection);
         listas_[i]->setColumnWidth(0, 230);
@@ -307,7 +308,7 @@ void TelaDisputa::proximacobranca() {
     QTimer::singleShot(pausapenaltis(1500), this, [this, c, t, linha, i] {
         if (c.gol) placares_[i]->setText(QString::number(++placar_[i]));
         QTableWidgetItem* r = t->item(linha, 1);
-        r->setText(c.gol ? "Gol" : "Perdeu");
+        r->setText(c.gol ? tq("Gol") : tq("Perdeu"));
         r->setForeground(c.gol ? QColor(0, 140, 0) : QColor(200, 0, 0));
         ++mostradas_;
         emit mudou();
@@ -320,7 +321,7 @@ void TelaDisputa::fim() {
     if (terminou_) return;
     terminou_ = true;
     const int vencedor = disputa_.vencedor == 2 ? disputa_.segundo : disputa_.primeiro;
-    resultado_->setText("<shad>" + nomede(jogo_, vencedor).toHtmlEscaped() + " venceu.</shad>");
+    resultado_->setText("<shad>" + tq("%1 venceu.").arg(nomede(jogo_, vencedor).toHtmlEscaped()) + "</shad>");
     repaint();
     emit mudou();
     QTimer::singleShot(pausapenaltis(1000), this, [this] {

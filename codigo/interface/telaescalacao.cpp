@@ -24,6 +24,7 @@
 #include "interface/textoqt.h"
 #include "partida/motor.h"
 #include "interface/rotulohtml.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -195,10 +196,10 @@ private:
 // ---------------------------------------------------------------- the screen
 
 TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), jogo_(jogo), clube_(clube) {
-    setWindowTitle("Escalação");
+    setWindowTitle(tq("Escalação"));
     auto* geral = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
-    salvar_ = new QCheckBox("Salvar escalação", this);
+    salvar_ = new QCheckBox(tq("Salvar escalação"), this);
     // A palette, not a style sheet: the platform draws its own clear tick.
     claro(salvar_);
     salvar_->setChecked(jogo_.estado.opescalacao != 0);
@@ -209,7 +210,8 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     esquerda->addWidget(salvar_);
     lista_ = new ListaEscalacao(this);
     lista_->setColumnCount(7);
-    lista_->setHorizontalHeaderLabels({"", "Situação", "P", "Nome", "F", "Energia", "Car."});
+    lista_->setHorizontalHeaderLabels(
+        {"", tq("Situação"), tq("P", "posição"), tq("Nome"), tq("F", "força"), tq("Energia"), tq("Car.")});
     lista_->verticalHeader()->hide();
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -228,32 +230,33 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
         return l;
     };
     formacoes_ = new QComboBox(this);
-    formacoes_->addItem("Táticas automáticas");
-    for (int f = 1; f <= NUM_FORMACOES; ++f) formacoes_->addItem(q(FORMACOES[f].nome));
+    formacoes_->addItem(tq("Táticas automáticas"));
+    for (int f = 1; f <= NUM_FORMACOES; ++f) formacoes_->addItem(tq(std::string(FORMACOES[f].nome).c_str()));
     connect(formacoes_, &QComboBox::activated, this, [this](int i) {
         if (i > 0) aplicaformacao(i);
     });
-    form->addRow(branco("Formação:"), formacoes_);
+    form->addRow(branco(tq("Formação:")), formacoes_);
     time_& t = jogo_.times.at(static_cast<size_t>(clube_));
     auto combo = [this](std::initializer_list<const char*> itens, int valor, int indice) {
         auto* c = new QComboBox(this);
-        for (const char* i : itens) c->addItem(QString::fromUtf8(i));
+        for (const char* i : itens) c->addItem(tq(i));
         c->setCurrentIndex(std::clamp(valor, 0, c->count() - 1));
         connect(c, &QComboBox::activated, this, [this, indice](int v) {
             jogo_.times.at(static_cast<size_t>(clube_)).taticas[indice] = v;
         });
         return c;
     };
-    estilo_ = combo({"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"}, t.taticas[0], 0);
-    marcacao_ = combo({"Leve", "Pesada", "Muito pesada"}, t.taticas[1], 1);
-    foco_ = combo({"Pelo meio", "Pelas laterais"}, t.taticas[2], 2);
-    form->addRow(branco("Estilo de jogo:"), estilo_);
-    form->addRow(branco("Tipo da marcação:"), marcacao_);
-    form->addRow(branco("Concentrar ataques:"), foco_);
+    estilo_ = combo({TRADUZIVEL("Jogo equilibrado"), TRADUZIVEL("Ataque total"), TRADUZIVEL("Contra-ataque (retranca)")},
+                    t.taticas[0], 0);
+    marcacao_ = combo({TRADUZIVEL("Leve"), TRADUZIVEL("Pesada"), TRADUZIVEL("Muito pesada")}, t.taticas[1], 1);
+    foco_ = combo({TRADUZIVEL("Pelo meio"), TRADUZIVEL("Pelas laterais")}, t.taticas[2], 2);
+    form->addRow(branco(tq("Estilo de jogo:")), estilo_);
+    form->addRow(branco(tq("Tipo da marcação:")), marcacao_);
+    form->addRow(branco(tq("Concentrar ataques:")), foco_);
     capitao_ = new QComboBox(this);
     batedor_ = new QComboBox(this);
-    form->addRow(branco("Capitão:"), capitao_);
-    form->addRow(branco("Cobrança faltas:"), batedor_);
+    form->addRow(branco(tq("Capitão:")), capitao_);
+    form->addRow(branco(tq("Cobrança faltas:")), batedor_);
     for (QComboBox* c : {capitao_, batedor_}) {
         for (size_t i = 1; i < jogo_.jogadores.size(); ++i)
             if (jogo_.jogadores[i].time == clube_) c->addItem(q(jogo_.jogadores[i].nome.utf8()), static_cast<int>(i));
@@ -272,14 +275,14 @@ TelaEscalar::TelaEscalar(Jogo& jogo, int clube, QWidget* pai) : TelaBase(pai), j
     auto* direita = new QVBoxLayout;
     campo_ = new CampoEscalacao(this);
     direita->addWidget(campo_);
-    jogar_ = new QPushButton("Jogar >>", this);
+    jogar_ = new QPushButton(tq("Jogar >>"), this);
     QFont fj = jogar_->font();
     fj.setPointSize(13);
     fj.setBold(true);
     jogar_->setFont(fj);
     jogar_->setMinimumHeight(40);
     connect(jogar_, &QPushButton::clicked, this, [this] { jogar(); });
-    voltar_ = new QPushButton("<< Voltar", this);
+    voltar_ = new QPushButton(tq("<< Voltar"), this);
     voltar_->setMinimumHeight(40);
     connect(voltar_, &QPushButton::clicked, this, [this] { emit voltar(); });
     auto* botoes = new QHBoxLayout;
@@ -312,7 +315,7 @@ QString TelaEscalar::dicaimproviso(int slot) const {
     const int grupo = jogo_.jogadores[static_cast<size_t>(j)].posicao;
     if (grupo == campo::GRUPO[codigo]) return {};
     if (grupo == MEIO_CAMPO && (codigo == 10 || codigo == 17)) return {};
-    return QString(QChar(letraposicao(grupo))) + " improvisado como " + q(rotulocodigo(codigo));
+    return tq("%1 improvisado como %2").arg(QString(QChar(letraposicao(grupo))), q(rotulocodigo(codigo)));
 }
 
 void TelaEscalar::soltanacamisa(int jogador, int origem, int slot) {

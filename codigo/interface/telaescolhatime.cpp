@@ -13,6 +13,7 @@
 #include "dados/telas.h"
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
+#include "interface/quadrosqt.h"
 #include "interface/textoqt.h"
 
 namespace quintaro {
@@ -31,12 +32,12 @@ QIcon miniatura(const Jogo& jogo, int clube) {
 
 TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), prep_(prep), telas_(telas), porlistas_(escolhaporlistas(jogo)) {
-    setWindowTitle("Escolha o seu time");
+    setWindowTitle(tq("Escolha o seu time"));
     setObjectName("telaescolhatime");
     if (porlistas_) aplicaregional(jogo_);
 
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Escolha o seu time", this));
+    geral->addWidget(titulo(tq("Escolha o seu time"), this));
     vezlegenda_ = rotulo("", this);
     QFont f = vezlegenda_->font();
     f.setBold(true);
@@ -45,14 +46,14 @@ TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas,
     geral->addWidget(vezlegenda_);
 
     auto* linhanome = new QHBoxLayout;
-    linhanome->addWidget(rotulo("Seu nome:", this));
+    linhanome->addWidget(rotulo(tq("Seu nome:"), this));
     nome_ = new QLineEdit(this);
     nome_->setObjectName("editnome");
     nome_->setMaxLength(25);
     nome_->setFixedWidth(220);
     linhanome->addWidget(nome_);
     linhanome->addSpacing(30);
-    paisesrotulo_ = rotulo("Treinar time do país:", this);
+    paisesrotulo_ = rotulo(tq("Treinar time do país:"), this);
     linhanome->addWidget(paisesrotulo_);
     paises_ = new QComboBox(this);
     paises_->setObjectName("combopais");
@@ -68,7 +69,7 @@ TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas,
     if (porlistas_) {
         auto* grade = new QGridLayout;
         for (int d = 0; d < 4; ++d) {
-            auto* cab = rotulo(QString("%1ª divisão").arg(d + 1), this);
+            auto* cab = rotulo(nomedivisao(d + 1), this);
             auto* c = new QComboBox(this);
             c->setObjectName(QString("combodivisao%1").arg(d + 1));
             c->setMinimumWidth(260);
@@ -97,7 +98,7 @@ TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas,
     geral->addStretch();
 
     auto* botoes = new QHBoxLayout;
-    voltar_ = new QPushButton("<< Voltar", this);
+    voltar_ = new QPushButton(tq("<< Voltar"), this);
     connect(voltar_, &QPushButton::clicked, this, [this] { emit voltar(); });
     botoes->addWidget(voltar_);
     botoes->addStretch();
@@ -139,8 +140,7 @@ void TelaEscolhaTime::montaliga() {
             const bool tem = d < static_cast<int>(listas.size());
             c->setVisible(tem);
             cabecalhos_[static_cast<size_t>(d)]->setVisible(tem);
-            cabecalhos_[static_cast<size_t>(d)]->setText(d == 3 && regional ? "Divisão regional"
-                                                                              : QString("%1ª divisão").arg(d + 1));
+            cabecalhos_[static_cast<size_t>(d)]->setText(d == 3 && regional ? tq("Divisão regional") : nomedivisao(d + 1));
             if (!tem) continue;
             c->addItem("", -1);
             for (int clube : listas[static_cast<size_t>(d)]) c->addItem(miniatura(jogo_, clube), legendaclube(clube), clube);
@@ -154,7 +154,7 @@ void TelaEscolhaTime::montaliga() {
     }
     const auto colunas = colunasdivisoes(jogo_, liga);
     for (int d = 0; d < static_cast<int>(colunas.size()); ++d) {
-        gradecolunas_->addWidget(rotulo(QString("%1ª divisão").arg(d + 1), colunas_), 0, d);
+        gradecolunas_->addWidget(rotulo(nomedivisao(d + 1), colunas_), 0, d);
         int linha = 1;
         for (int clube : colunas[static_cast<size_t>(d)]) {
             auto* r = new RotuloHtml(colunas_);
@@ -201,7 +201,7 @@ void TelaEscolhaTime::atualizabotao() {
 }
 
 void TelaEscolhaTime::preparavez() {
-    vezlegenda_->setText(QString("Time %1").arg(vez_ + 1));
+    vezlegenda_->setText(tq("Time %1").arg(vez_ + 1));
     vezlegenda_->setVisible(jogo_.estado.numhumanos > 1);
     escolher_->setText(q(legendaescolha(jogo_, vez_)));
     nome_->clear();

@@ -28,10 +28,10 @@ RotuloHtml* paragrafo(const QString& t, QWidget* pai, int pontos, bool negrito =
 TelaFalecimento::TelaFalecimento(const Jogo& jogo, int jogador, const QString& texto, const QString& pontos,
                                  QWidget* pai)
     : TelaBase(pai) {
-    setWindowTitle("Falecimento do jogador");
+    setWindowTitle(tq("Falecimento do jogador"));
     setFixedSize(560, 300);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Falecimento do jogador", this), 0, Qt::AlignHCenter);
+    geral->addWidget(titulo(tq("Falecimento do jogador"), this), 0, Qt::AlignHCenter);
     // The player has left his club by now: only his name is shown.
     const QString nome = jogador > 0 && static_cast<size_t>(jogador) < jogo.jogadores.size()
                              ? q(jogo.jogadores[static_cast<size_t>(jogador)].nome.utf8())

@@ -16,6 +16,7 @@
 #include "interface/quadrosqt.h"
 #include "interface/telacampeonato.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -35,18 +36,18 @@ void linha(QTableWidget* g, const Jogo& jogo, const QString& nome, const Campeoe
         g->setItem(l, TelaFimTemporada::ARTILHEIRO,
                    new QTableWidgetItem(q(jogo.jogadores[static_cast<size_t>(c.artilheiro)].nome.utf8())));
         g->setItem(l, TelaFimTemporada::TIMEARTILHEIRO, new QTableWidgetItem(nomeclube(jogo, c.clubeartilheiro)));
-        g->setItem(l, TelaFimTemporada::GOLS, new QTableWidgetItem(QString::number(c.gols) + " gols" + premioartilheiro));
+        g->setItem(l, TelaFimTemporada::GOLS, new QTableWidgetItem(tq("%1 gols").arg(c.gols) + premioartilheiro));
     }
 }
 } // namespace
 
 TelaFimTemporada::TelaFimTemporada(Jogo& jogo, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), temporada_(jogo.estado.temporada - 1) {
-    setWindowTitle("Fim de temporada");
+    setWindowTitle(tq("Fim de temporada"));
     setFixedSize(1200, 700);
     auto* geral = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    titulo_ = quintaro::titulo("Temporada " + QString::number(2009 + temporada_), this);
+    titulo_ = quintaro::titulo(tq("Temporada %1").arg(2009 + temporada_), this);
     topo->addWidget(titulo_, 1);
     paises_ = new QComboBox(this);
     paises_->setMinimumWidth(200);
@@ -54,7 +55,7 @@ TelaFimTemporada::TelaFimTemporada(Jogo& jogo, QWidget* pai)
     topo->addWidget(paises_);
     geral->addLayout(topo);
 
-    const QStringList colunas = {"", "Campeão", "Vice-Campeão", "Artilheiro", "Time", "Gols"};
+    const QStringList colunas = {"", tq("Campeão"), tq("Vice-Campeão"), tq("Artilheiro"), tq("Time"), tq("Gols")};
     const int larguras[NUM_COLUNAS] = {190, 250, 250, 180, 160, 130};
     grade_ = gradeleitura(this, colunas);
     continental_ = gradeleitura(this, colunas);
@@ -79,7 +80,7 @@ TelaFimTemporada::TelaFimTemporada(Jogo& jogo, QWidget* pai)
 
     auto* baixo = new QHBoxLayout;
     baixo->addStretch(1);
-    continuar_ = new QPushButton("Continuar >>", this);
+    continuar_ = new QPushButton(tq("Continuar >>"), this);
     continuar_->setMinimumSize(180, 40);
     continuar_->setDefault(true);
     connect(continuar_, &QPushButton::clicked, this, [this] { continua(); });
@@ -97,16 +98,22 @@ void TelaFimTemporada::mostrapais(int liga) {
     grade_->setRowCount(0);
     if (liga < 0 || liga >= static_cast<int>(jogo_.ligas.size())) return;
     const int pais = jogo_.ligas[static_cast<size_t>(liga)].pais;
-    static const char* premios[5][2] = {{}, {"5 milhões", "3.5 milhões"}, {"2.5 milhões", "2 milhões"},
-                                        {"1.5 milhão", "1 milhão"}, {"750 mil", "500 mil"}};
+    static const char* premios[5][2] = {{},
+                                        {TRADUZIVEL("5 milhões"), TRADUZIVEL("3.5 milhões")},
+                                        {TRADUZIVEL("2.5 milhões"), TRADUZIVEL("2 milhões")},
+                                        {TRADUZIVEL("1.5 milhão"), TRADUZIVEL("1 milhão")},
+                                        {TRADUZIVEL("750 mil"), TRADUZIVEL("500 mil")}};
+    static const char* divisoes[4] = {TRADUZIVEL("1ª Divisão"), TRADUZIVEL("2ª Divisão"), TRADUZIVEL("3ª Divisão"),
+                                      TRADUZIVEL("4ª Divisão")};
     for (int d = 1; d <= 4; ++d) {
         const CampeoesCompeticao c = campeoesdacompeticao(jogo_, achacompeticao(jogo_, 1, pais, d), temporada_);
         if (c.campeao < 0) continue;
-        linha(grade_, jogo_, QString::number(d) + "ª Divisão", c, " ($" + QString::fromUtf8(premios[d][0]) + ")",
-              " ($" + QString::fromUtf8(premios[d][1]) + ")", d == 1 ? " - $1.5 milhão" : "", true);
+        linha(grade_, jogo_, tq(divisoes[d - 1]), c, " ($" + tq(premios[d][0]) + ")", " ($" + tq(premios[d][1]) + ")",
+              d == 1 ? tq(" - $1.5 milhão") : QString(), true);
     }
     const CampeoesCompeticao copa = campeoesdacompeticao(jogo_, achacompeticao(jogo_, 2, pais, -1), temporada_);
-    if (copa.campeao >= 0) linha(grade_, jogo_, q(nomecopanacional(pais)), copa, " ($4 milhões)", " ($2 milhões)", "", true);
+    if (copa.campeao >= 0)
+        linha(grade_, jogo_, q(nomecopanacional(pais)), copa, tq(" ($4 milhões)"), tq(" ($2 milhões)"), "", true);
 }
 
 void TelaFimTemporada::preenchecontinental() {
@@ -118,15 +125,17 @@ void TelaFimTemporada::preenchecontinental() {
         int codigo, chave;
         const char *premio1, *premio2;
     };
-    const Copa copas[] = {{4, 1, " ($5 milhões)", " ($3 milhões)"}, {4, 0, " ($5 milhões)", " ($3 milhões)"},
-                          {6, 1, " ($3 milhões)", " ($1.5 milhão)"}, {6, 0, " ($3 milhões)", " ($1.5 milhão)"},
-                          {5, -1, " ($5 milhões)", " ($3 milhões)"}};
+    const Copa copas[] = {{4, 1, TRADUZIVEL(" ($5 milhões)"), TRADUZIVEL(" ($3 milhões)")},
+                          {4, 0, TRADUZIVEL(" ($5 milhões)"), TRADUZIVEL(" ($3 milhões)")},
+                          {6, 1, TRADUZIVEL(" ($3 milhões)"), TRADUZIVEL(" ($1.5 milhão)")},
+                          {6, 0, TRADUZIVEL(" ($3 milhões)"), TRADUZIVEL(" ($1.5 milhão)")},
+                          {5, -1, TRADUZIVEL(" ($5 milhões)"), TRADUZIVEL(" ($3 milhões)")}};
     for (const Copa& c : copas) {
         const int indice = achacompeticao(jogo_, c.codigo, -1, c.chave);
         const CampeoesCompeticao k = campeoesdacompeticao(jogo_, indice, temporada_);
         if (k.campeao < 0) continue;
-        linha(continental_, jogo_, q(nomedacompeticao(jogo_, indice)), k, QString::fromUtf8(c.premio1),
-              QString::fromUtf8(c.premio2), "", false);
+        linha(continental_, jogo_, q(nomedacompeticao(jogo_, indice)), k, tq(c.premio1), tq(c.premio2), "",
+              false);
     }
 }
 

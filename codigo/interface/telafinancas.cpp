@@ -16,11 +16,12 @@
 #include "interface/textoqt.h"
 #include "utils/data.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
 namespace {
-const char* const SETORES[4] = {"Ger.", "Arq.", "Cad.", "Cam."};
+const char* const SETORES[4] = {TRADUZIVEL("Ger."), TRADUZIVEL("Arq."), TRADUZIVEL("Cad."), TRADUZIVEL("Cam.")};
 
 // A field that is not a positive whole number asks for nothing.
 int lugarespedidos(const QString& texto, bool& invalido) {
@@ -70,7 +71,7 @@ QLabel* TelaDoClube::rotulo(const QString& texto, bool negrito) {
 // ---- Balance sheet
 
 TelaBalanco::TelaBalanco(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
-    setWindowTitle("Finanças do Time");
+    setWindowTitle(tq("Finanças do Time"));
     setFechavel(true);
     setFixedSize(420, 560);
     const financas_& f = contadoclube(jogo_, clube_);
@@ -90,26 +91,26 @@ TelaBalanco::TelaBalanco(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo
         g->addWidget(a, l++, 0, 1, 2);
         linhas_ << titulo;
     };
-    cabecalho("Entradas:");
-    linha("Ingressos...........:", f.ingressos);
-    linha("Venda jogadores:", f.vendas);
-    linha("Prêmios..............:", f.premios);
-    linha("Empréstimo........:", f.emprestimo);
-    linha("Patrocínio.........:", f.patrocinio);
-    linha("Sub-total:", b.entradas, true);
-    cabecalho("Saídas:");
-    linha("Multa rescisão....:", f.multas);
-    linha("Diversos.............:", f.diversos);
-    linha("Compra jogadores:", f.compras);
-    linha("Estádio................:", f.estadio);
-    linha("Salários...............:", f.salarios);
-    linha("Juros empréstimo:", f.juros);
-    linha("Sub-total:", b.saidas, true);
-    linha("Saldo:", b.saldo, true);
-    linha("Salário semanal:", f.folhasemanal);
-    linha("Dinheiro em caixa:", reais(jogo_.times[static_cast<size_t>(clube_)].caixa));
-    if (f.emprestimo > 0) linha("Juros semanais:", jurossemanais(jogo_, clube_));
-    auto* fechar = new QPushButton("Fechar", this);
+    cabecalho(tq("Entradas:"));
+    linha(tq("Ingressos...........:"), f.ingressos);
+    linha(tq("Venda jogadores:"), f.vendas);
+    linha(tq("Prêmios..............:"), f.premios);
+    linha(tq("Empréstimo........:"), f.emprestimo);
+    linha(tq("Patrocínio.........:"), f.patrocinio);
+    linha(tq("Sub-total:"), b.entradas, true);
+    cabecalho(tq("Saídas:"));
+    linha(tq("Multa rescisão....:"), f.multas);
+    linha(tq("Diversos.............:"), f.diversos);
+    linha(tq("Compra jogadores:"), f.compras);
+    linha(tq("Estádio................:"), f.estadio);
+    linha(tq("Salários...............:"), f.salarios);
+    linha(tq("Juros empréstimo:"), f.juros);
+    linha(tq("Sub-total:"), b.saidas, true);
+    linha(tq("Saldo:"), b.saldo, true);
+    linha(tq("Salário semanal:"), f.folhasemanal);
+    linha(tq("Dinheiro em caixa:"), reais(jogo_.times[static_cast<size_t>(clube_)].caixa));
+    if (f.emprestimo > 0) linha(tq("Juros semanais:"), jurossemanais(jogo_, clube_));
+    auto* fechar = new QPushButton(tq("Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, [this] { this->fechar(); });
     g->addWidget(fechar, l, 1, Qt::AlignRight);
 }
@@ -119,21 +120,21 @@ QString TelaBalanco::texto() const { return linhas_.join('\n'); }
 // ---- Bank loan
 
 TelaEmprestimo::TelaEmprestimo(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
-    setWindowTitle("Empréstimo bancário");
+    setWindowTitle(tq("Empréstimo bancário"));
     setFechavel(true);
     setFixedSize(400, 230);
     auto* g = new QGridLayout(this);
     caixa_ = rotulo();
     emprestado_ = rotulo();
     juros_ = rotulo();
-    g->addWidget(rotulo("Dinheiro em caixa:"), 0, 0);
+    g->addWidget(rotulo(tq("Dinheiro em caixa:")), 0, 0);
     g->addWidget(caixa_, 0, 1);
-    g->addWidget(rotulo("Valor já emprestado:"), 1, 0);
+    g->addWidget(rotulo(tq("Valor já emprestado:")), 1, 0);
     g->addWidget(emprestado_, 1, 1);
-    g->addWidget(rotulo("Juros semanais:"), 2, 0);
+    g->addWidget(rotulo(tq("Juros semanais:")), 2, 0);
     g->addWidget(juros_, 2, 1);
-    pegar_ = new QPushButton("Pegar 500 mil emprestado", this);
-    pagar_ = new QPushButton("Pagar 500 mil", this);
+    pegar_ = new QPushButton(tq("Pegar 500 mil emprestado"), this);
+    pagar_ = new QPushButton(tq("Pagar 500 mil"), this);
     g->addWidget(pegar_, 3, 0);
     g->addWidget(pagar_, 3, 1);
     connect(pegar_, &QPushButton::clicked, this, [this] {
@@ -144,7 +145,7 @@ TelaEmprestimo::TelaEmprestimo(Jogo& jogo, int clube, QWidget* pai) : TelaDoClub
         pagaemprestimo(jogo_, clube_);
         atualiza();
     });
-    auto* fechar = new QPushButton("Fechar", this);
+    auto* fechar = new QPushButton(tq("Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, [this] { this->fechar(); });
     g->addWidget(fechar, 4, 1, Qt::AlignRight);
     atualiza();
@@ -161,14 +162,14 @@ void TelaEmprestimo::atualiza() {
 }
 
 QString TelaEmprestimo::texto() const {
-    return "Dinheiro em caixa: " + caixa_->text() + "\nValor já emprestado: " + emprestado_->text() +
-           "\nJuros semanais: " + juros_->text();
+    return tq("Dinheiro em caixa:") + " " + caixa_->text() + "\n" + tq("Valor já emprestado:") + " " + emprestado_->text() +
+           "\n" + tq("Juros semanais:") + " " + juros_->text();
 }
 
 // ---- Stadium
 
 TelaEstadio::TelaEstadio(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
-    setWindowTitle("Estádio");
+    setWindowTitle(tq("Estádio"));
     setFechavel(true);
     setFixedSize(620, 470);
     auto* v = new QVBoxLayout(this);
@@ -176,12 +177,12 @@ TelaEstadio::TelaEstadio(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo
     capacidade_ = rotulo({}, true);
     v->addWidget(capacidade_);
     auto* g = new QGridLayout;
-    g->addWidget(rotulo("Setor", true), 0, 0);
-    g->addWidget(rotulo("Lugares", true), 0, 1);
-    g->addWidget(rotulo("Ingresso", true), 0, 2);
-    g->addWidget(rotulo("Ampliar", true), 0, 5);
+    g->addWidget(rotulo(tq("Setor"), true), 0, 0);
+    g->addWidget(rotulo(tq("Lugares"), true), 0, 1);
+    g->addWidget(rotulo(tq("Ingresso"), true), 0, 2);
+    g->addWidget(rotulo(tq("Ampliar"), true), 0, 5);
     for (int s = 0; s < 4; ++s) {
-        g->addWidget(rotulo(SETORES[s]), s + 1, 0);
+        g->addWidget(rotulo(tq(SETORES[s])), s + 1, 0);
         lugares_[s] = rotulo();
         precos_[s] = rotulo();
         g->addWidget(lugares_[s], s + 1, 1);
@@ -209,8 +210,8 @@ TelaEstadio::TelaEstadio(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo
     expansao_ = new QWidget(this);
     auto* h = new QHBoxLayout(expansao_);
     h->setContentsMargins(0, 0, 0, 0);
-    pedir_ = new QPushButton("Pedir orçamento", expansao_);
-    construir_ = new QPushButton("Iniciar construção", expansao_);
+    pedir_ = new QPushButton(tq("Pedir orçamento"), expansao_);
+    construir_ = new QPushButton(tq("Iniciar construção"), expansao_);
     construir_->hide();
     h->addWidget(pedir_);
     h->addWidget(construir_);
@@ -222,7 +223,7 @@ TelaEstadio::TelaEstadio(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo
     obra_ = rotulo({}, true);
     v->addWidget(obra_);
     v->addStretch();
-    auto* fechar = new QPushButton("Fechar", this);
+    auto* fechar = new QPushButton(tq("Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, [this] { this->fechar(); });
     v->addWidget(fechar, 0, Qt::AlignRight);
     connect(pedir_, &QPushButton::clicked, this, [this] { pedeorcamento(); });
@@ -232,20 +233,20 @@ TelaEstadio::TelaEstadio(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo
 
 void TelaEstadio::atualiza() {
     const time_& t = jogo_.times[static_cast<size_t>(clube_)];
-    capacidade_->setText("Capacidade atual:G:" + QString::number(t.capacidades[0]) + " A:" +
-                         QString::number(t.capacidades[1]) + " C:" + QString::number(t.capacidades[2]) +
-                         " Cm:" + QString::number(t.capacidades[3]));
+    capacidade_->setText(tq("Capacidade atual:G:%1 A:%2 C:%3 Cm:%4")
+                             .arg(QString::number(t.capacidades[0]), QString::number(t.capacidades[1]),
+                                  QString::number(t.capacidades[2]), QString::number(t.capacidades[3])));
     const Setores maximo = capacidademaxima(jogo_.estado.temporada);
     for (int s = 0; s < 4; ++s) {
-        lugares_[s]->setText(QString::number(t.capacidades[s]) + " lugares");
+        lugares_[s]->setText(tq("%1 lugares").arg(t.capacidades[s]));
         precos_[s]->setText("$" + QString::number(t.precos[s]));
         menos_[s]->setEnabled(t.precos[s] > 1);
-        maximos_[s]->setText("(máximo + " + QString::number(std::max(0, maximo[s] - t.capacidades[s])) + ")");
+        maximos_[s]->setText(tq("(máximo + %1)").arg(std::max(0, maximo[s] - t.capacidades[s])));
     }
     const obraestadio_* obra = obraemandamento(jogo_, clube_);
     expansao_->setVisible(obra == nullptr);
     for (QLineEdit* e : pedidos_) e->setEnabled(obra == nullptr);
-    obra_->setText(obra ? "Expansão em andamento, previsão de término:" + q(textodata(obra->fim)) : QString());
+    obra_->setText(obra ? tq("Expansão em andamento, previsão de término:") + q(textodata(obra->fim)) : QString());
 }
 
 void TelaEstadio::pedeorcamento() {
@@ -254,7 +255,7 @@ void TelaEstadio::pedeorcamento() {
     for (int s = 0; s < 4; ++s) pedidos[s] = lugarespedidos(pedidos_[s]->text(), invalido);
     orcamento_ = orcamento(jogo_, clube_, pedidos);
     if (!orcamento_.valido && orcamento_.mensagem.empty() && invalido)
-        orcamento_.mensagem = "Digite os lugares a acrescentar em números inteiros positivos.";
+        orcamento_.mensagem = tq("Digite os lugares a acrescentar em números inteiros positivos.").toStdString();
     resposta_->setText(q(orcamento_.mensagem));
     construir_->setVisible(orcamento_.valido);
 }

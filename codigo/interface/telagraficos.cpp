@@ -22,6 +22,7 @@
 #include "interface/quadrosqt.h"
 #include "interface/rotulohtml.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -82,10 +83,10 @@ TelaGrafico::TelaGrafico(Jogo& jogo, Tipo tipo, int alvo, QWidget* pai)
     // An empty chart says why, over its plot.
     if (vazio_) {
         static const char* const TEXTOS[3] = {
-            "Nenhuma rodada do campeonato jogada nesta temporada ainda.",
-            "Nenhuma temporada encerrada ainda: a primeira aparece aqui ao fim do campeonato.",
-            "Nenhum jogo com nota nesta temporada ainda.<br>(As notas dos jogos ficam guardadas só na temporada atual.)"};
-        avisovazio_ = new RotuloHtml("<shad><b>" + QString::fromUtf8(TEXTOS[static_cast<int>(tipo)]) + "</b></shad>", vista_);
+            TRADUZIVEL("Nenhuma rodada do campeonato jogada nesta temporada ainda."),
+            TRADUZIVEL("Nenhuma temporada encerrada ainda: a primeira aparece aqui ao fim do campeonato."),
+            TRADUZIVEL("Nenhum jogo com nota nesta temporada ainda.<br>(As notas dos jogos ficam guardadas só na temporada atual.)")};
+        avisovazio_ = new RotuloHtml("<shad><b>" + tq(TEXTOS[static_cast<int>(tipo)]) + "</b></shad>", vista_);
         QFont f = avisovazio_->font();
         f.setPointSize(12);
         avisovazio_->setFont(f);
@@ -129,13 +130,13 @@ void TelaGrafico::dicasde(QXYSeries* serie, std::function<QString(int)> texto) {
 }
 
 void TelaGrafico::montarodadas(int clube) {
-    setWindowTitle("Posição por rodada");
+    setWindowTitle(tq("Posição por rodada"));
     const time_& t = jogo_.times.at(static_cast<size_t>(clube));
-    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - posição na " + QString::number(t.divisao) + "ª divisão, rodada a rodada");
+    grafico_->setTitle(tq("%1 - posição na %2, rodada a rodada").arg(nomeclube(jogo_, clube).toHtmlEscaped(), nomedivisao(t.divisao)));
     const std::vector<PosicaoRodada> serie = posicaoporrodada(jogo_, clube);
     vazio_ = serie.empty();
     auto* linha = new QLineSeries;
-    linha->setName("Posição");
+    linha->setName(tq("Posição"));
     QPen caneta(cordaserie(t), 3);
     linha->setPen(caneta);
     linha->setPointsVisible(true);
@@ -144,7 +145,7 @@ void TelaGrafico::montarodadas(int clube) {
 
     const int n = timespordivisao(jogo_);
     auto* x = new QValueAxis;
-    x->setTitleText("Rodada");
+    x->setTitleText(tq("Rodada"));
     x->setLabelFormat("%d");
     const int rodadas = std::max<int>(2 * (n - 1), static_cast<int>(serie.size()));
     x->setRange(1, rodadas);
@@ -153,7 +154,7 @@ void TelaGrafico::montarodadas(int clube) {
     x->setTickAnchor(1);
     x->setTickInterval((rodadas + 17) / 18);
     auto* y = new QValueAxis;
-    y->setTitleText("Posição");
+    y->setTitleText(tq("Posição"));
     y->setLabelFormat("%d");
     y->setRange(1, n);
     y->setTickCount(n);
@@ -164,24 +165,24 @@ void TelaGrafico::montarodadas(int clube) {
     linha->attachAxis(y);
     dicasde(linha, [serie](int i) {
         const PosicaoRodada& p = serie[static_cast<size_t>(i)];
-        return "Rodada " + QString::number(p.numero) + " (" + q(textorodada(p.rodada)) + "): " +
-               QString::number(p.posicao) + "º colocado, " + QString::number(p.pontos) + " pontos";
+        return tq("Rodada %1 (%2): %3º colocado, %4 pontos")
+            .arg(QString::number(p.numero), q(textorodada(p.rodada)), QString::number(p.posicao), QString::number(p.pontos));
     });
 }
 
 void TelaGrafico::montatemporadas(int clube) {
-    setWindowTitle("Temporadas");
+    setWindowTitle(tq("Temporadas"));
     const time_& t = jogo_.times.at(static_cast<size_t>(clube));
-    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + " - colocação final e divisão, temporada a temporada");
+    grafico_->setTitle(nomeclube(jogo_, clube).toHtmlEscaped() + tq(" - colocação final e divisão, temporada a temporada"));
     const std::vector<TemporadaClube> v = temporadasdoclube(jogo_, clube);
     vazio_ = v.empty();
     const int n = timespordivisao(jogo_);
     auto* linha = new QLineSeries;
-    linha->setName("Colocação");
+    linha->setName(tq("Colocação", "lugar na tabela"));
     linha->setPen(QPen(cordaserie(t), 3));
     linha->setPointsVisible(true);
     auto* titulos = new QScatterSeries;
-    titulos->setName("Títulos");
+    titulos->setName(tq("Títulos"));
     titulos->setMarkerShape(QScatterSeries::MarkerShapeStar);
     titulos->setMarkerSize(20);
     titulos->setColor(QColor(240, 190, 20));
@@ -201,7 +202,7 @@ void TelaGrafico::montatemporadas(int clube) {
     grafico_->addSeries(linha);
     grafico_->addSeries(titulos);
     auto* x = new QValueAxis;
-    x->setTitleText("Temporada");
+    x->setTitleText(tq("Temporada"));
     x->setLabelFormat("%d");
     const int primeiro = v.empty() ? ano(jogo_) : 2009 + v.front().temporada;
     const int ultimo = v.empty() ? ano(jogo_) : 2009 + v.back().temporada;
@@ -213,7 +214,7 @@ void TelaGrafico::montatemporadas(int clube) {
     // The places down the divisions, each division's band named on the left.
     auto* y = new QCategoryAxis;
     y->setRange(0.5, divisaomaxima * n + 0.5);
-    for (int d = 1; d <= divisaomaxima; ++d) y->append(QString::number(d) + "ª divisão", d * n + 0.5);
+    for (int d = 1; d <= divisaomaxima; ++d) y->append(nomedivisao(d), d * n + 0.5);
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     y->setReverse(true);
     grafico_->addAxis(x, Qt::AlignBottom);
@@ -224,12 +225,12 @@ void TelaGrafico::montatemporadas(int clube) {
     }
     auto texto = [v](size_t k) {
         const TemporadaClube& c = v[k];
-        QString s = QString::number(2009 + c.temporada) + ": " + QString::number(c.lugar) + "º - " +
-                    QString::number(c.divisao) + "ª divisão";
+        QString s = QString::number(2009 + c.temporada) + ": " +
+                    tq("%1º - %2").arg(QString::number(c.lugar), nomedivisao(c.divisao));
         if (!c.titulos.empty()) {
             QStringList nomes;
             for (const std::string& n : c.titulos) nomes << q(n);
-            s += "\nTítulos: " + nomes.join(", ");
+            s += "\n" + tq("Títulos:") + " " + nomes.join(", ");
         }
         return s;
     };
@@ -238,15 +239,15 @@ void TelaGrafico::montatemporadas(int clube) {
 }
 
 void TelaGrafico::montajogador(int jogador) {
-    setWindowTitle("Histórico do Jogador");
+    setWindowTitle(tq("Histórico do Jogador"));
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
     const QColor cor = cordaserie(t);
     const std::vector<TemporadaJogador> temporadas = temporadasdojogador(jogo_, jogador);
     if (temporadas.size() >= 2) {
         // Several seasons kept: goals by season as bars, the rating average where kept as a line.
-        grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - gols e média de notas por temporada");
+        grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + tq(" - gols e média de notas por temporada"));
         vazio_ = false;
-        auto* gols = new QBarSet("Gols");
+        auto* gols = new QBarSet(tq("Gols"));
         gols->setColor(cor);
         gols->setBorderColor(corbgr(t.cortexto));
         QStringList anos;
@@ -260,7 +261,7 @@ void TelaGrafico::montajogador(int jogador) {
         barras->append(gols);
         grafico_->addSeries(barras);
         auto* media = new QLineSeries;
-        media->setName("Média de notas");
+        media->setName(tq("Média de notas"));
         media->setPen(QPen(corbgr(t.cortexto) == cor ? QColor(20, 20, 20) : corbgr(t.cortexto), 3));
         media->setPointsVisible(true);
         std::vector<size_t> indices;
@@ -273,14 +274,14 @@ void TelaGrafico::montajogador(int jogador) {
         auto* x = new QBarCategoryAxis;
         x->append(anos);
         auto* y = new QValueAxis;
-        y->setTitleText("Gols");
+        y->setTitleText(tq("Gols"));
         y->setLabelFormat("%d");
         y->setRange(0, maximo + 1);
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
         y->setTickInterval(std::max(1, (maximo + 1) / 10));
         auto* y2 = new QValueAxis;
-        y2->setTitleText("Nota");
+        y2->setTitleText(tq("Nota"));
         y2->setRange(0, 10);
         grafico_->addAxis(x, Qt::AlignBottom);
         grafico_->addAxis(y, Qt::AlignLeft);
@@ -292,29 +293,29 @@ void TelaGrafico::montajogador(int jogador) {
         connect(barras, &QBarSeries::hovered, this, [this, temporadas](bool dentro, int i, QBarSet*) {
             if (!dentro || i < 0 || i >= static_cast<int>(temporadas.size())) return;
             const TemporadaJogador& s = temporadas[static_cast<size_t>(i)];
-            mostradica(QString::number(2009 + s.temporada) + ": " + QString::number(s.gols) + " gols em " +
-                       QString::number(s.jogos) + " jogos");
+            mostradica(QString::number(2009 + s.temporada) + ": " +
+                       tq("%1 gols em %2 jogos").arg(QString::number(s.gols), QString::number(s.jogos)));
         });
         dicasde(media, [temporadas, indices](int i) {
             const TemporadaJogador& s = temporadas[indices[static_cast<size_t>(i)]];
-            return QString::number(2009 + s.temporada) + ": média " + textonota(s.media);
+            return QString::number(2009 + s.temporada) + ": " + tq("média %1").arg(textonota(s.media));
         });
         return;
     }
     // Only this season kept: its match ratings one by one.
-    grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + " - notas dos jogos da temporada " + QString::number(ano(jogo_)));
+    grafico_->setTitle(nomejogador(jogo_, jogador).toHtmlEscaped() + tq(" - notas dos jogos da temporada %1").arg(ano(jogo_)));
     std::vector<NotaJogo> notas;
     for (const NotaJogo& n : notasdojogador(jogo_, jogador))
         if (n.nota > 0) notas.push_back(n);
     vazio_ = notas.empty();
     auto* linha = new QLineSeries;
-    linha->setName("Nota");
+    linha->setName(tq("Nota"));
     linha->setPen(QPen(cor, 3));
     linha->setPointsVisible(true);
     for (size_t k = 0; k < notas.size(); ++k) linha->append(static_cast<double>(k + 1), notas[k].nota);
     grafico_->addSeries(linha);
     auto* x = new QValueAxis;
-    x->setTitleText("Jogo");
+    x->setTitleText(tq("Jogo"));
     x->setLabelFormat("%d");
     const int jogos = std::max<int>(2, static_cast<int>(notas.size()));
     x->setRange(0.5, jogos + 0.5);
@@ -323,7 +324,7 @@ void TelaGrafico::montajogador(int jogador) {
     x->setTickAnchor(1);
     x->setTickInterval((jogos + 14) / 15);
     auto* y = new QValueAxis;
-    y->setTitleText("Nota");
+    y->setTitleText(tq("Nota"));
     y->setRange(0, 10);
     grafico_->addAxis(x, Qt::AlignBottom);
     grafico_->addAxis(y, Qt::AlignLeft);
@@ -332,8 +333,8 @@ void TelaGrafico::montajogador(int jogador) {
     const Jogo& jogo = jogo_;
     dicasde(linha, [notas, &jogo](int i) {
         const NotaJogo& n = notas[static_cast<size_t>(i)];
-        return q(textodatajogo(n.dia)) + " - " + (n.emcasa ? "Casa" : "Fora") + " x " + nomeclube(jogo, n.adversario) +
-               " " + QString::number(n.golspro) + "x" + QString::number(n.golscontra) + ": nota " + textonota(n.nota);
+        return q(textodatajogo(n.dia)) + " - " + (n.emcasa ? tq("Casa") : tq("Fora")) + " x " + nomeclube(jogo, n.adversario) +
+               " " + QString::number(n.golspro) + "x" + QString::number(n.golscontra) + ": " + tq("nota %1").arg(textonota(n.nota));
     });
 }
 

@@ -54,7 +54,7 @@ QString nomecompeticaocodigo(const Jogo& jogo, int clube, int codigo, int tempor
     const int pais = clube >= 0 && clube < static_cast<int>(jogo.times.size()) ? jogo.times[static_cast<size_t>(clube)].pais : 0;
     const int cont = continente(pais) == AMERICA_DO_SUL ? AMERICA_DO_SUL : EUROPA;
     switch (codigo) {
-        case 0: return "Amistoso";
+        case 0: return tq("Amistoso");
         case 1: return q(nomeliga(pais, std::max(1, divisaonatemporada(jogo, clube, temporada))));
         case 2: return q(nomecopanacional(pais));
         default: return q(nomecompeticao(codigo, cont));
@@ -76,7 +76,7 @@ void preencheclubes(QComboBox* c, const Jogo& jogo, int selecionado) {
 // ---- Retrospect
 
 TelaRetrospecto::TelaRetrospecto(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
-    setWindowTitle("Retrospecto");
+    setWindowTitle(tq("Retrospecto"));
     setFixedSize(1000, 680);
     const time_& t = jogo_.times.at(static_cast<size_t>(clube_));
     const QColor cor = corbgr(t.cortexto);
@@ -85,12 +85,13 @@ TelaRetrospecto::TelaRetrospecto(Jogo& jogo, int clube, QWidget* pai) : TelaDoCl
     auto* escudo = new QLabel(this);
     escudo->setPixmap(iconeescudo(jogo_, clube_).pixmap(20, 20));
     topo->addWidget(escudo);
-    titulo_ = rotuloclube("Retrospecto - " + literal(nomeclube(jogo_, clube_)), cor, this, 14, true);
+    titulo_ = rotuloclube(tq("Retrospecto - ") + literal(nomeclube(jogo_, clube_)), cor, this, 14, true);
     topo->addWidget(titulo_, 1);
     geral->addLayout(topo);
 
     auto* meio = new QHBoxLayout;
-    grade_ = gradeleitura(this, {"Ano", "Campeonato", "Colocação", "J", "V", "D", "E", "GP", "GC"});
+    grade_ = gradeleitura(this, {tq("Ano"), tq("Campeonato"), tq("Colocação", "lugar na tabela"), tq("J"), tq("V"), tq("D"), tq("E"), tq("GP"),
+                                    tq("GC")});
     const int larguras[NUM_COLUNAS] = {50, 230, 170, 36, 36, 36, 36, 40, 40};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     for (const LinhaRetrospecto& r : retrospecto(jogo_, clube_)) {
@@ -101,14 +102,15 @@ TelaRetrospecto::TelaRetrospecto(Jogo& jogo, int clube, QWidget* pai) : TelaDoCl
         grade_->setItem(l, COLOCACAO, texto(q(r.colocacao)));
         const int valores[6] = {r.j, r.v, r.d, r.e, r.gp, r.gc};
         for (int k = 0; k < 6; ++k) grade_->setItem(l, J + k, numero(valores[k]));
-        if (r.colocacao == "Campeão") grade_->item(l, COLOCACAO)->setForeground(QColor(170, 120, 0));
+        // The placing may come in the player's language.
+        if (r.colocacao == "Campeão" || q(r.colocacao) == tq("Campeão")) grade_->item(l, COLOCACAO)->setForeground(QColor(170, 120, 0));
     }
     grade_->setSortingEnabled(true);
     meio->addWidget(grade_, 1);
 
     QStringList linhas;
     for (const std::string& s : linhastitulosclube(jogo_, clube_)) linhas << literal(q(s));
-    titulos_ = rotuloclube("<b>Títulos</b><br>" + (linhas.isEmpty() ? QString("Nenhum") : linhas.join("<br>")), cor, this, 11);
+    titulos_ = rotuloclube("<b>" + tq("Títulos") + "</b><br>" + (linhas.isEmpty() ? tq("Nenhum") : linhas.join("<br>")), cor, this, 11);
     titulos_->setMinimumWidth(200);
     meio->addWidget(titulos_, 0, Qt::AlignTop);
     geral->addLayout(meio, 1);
@@ -132,8 +134,8 @@ TelaRetrospecto::TelaRetrospecto(Jogo& jogo, int clube, QWidget* pai) : TelaDoCl
     geral->addWidget(quadro_);
 
     auto* botoes = new QHBoxLayout;
-    rodadas_ = new QPushButton("Gráfico - posição por rodada", this);
-    temporadas_ = new QPushButton("Gráfico - temporadas", this);
+    rodadas_ = new QPushButton(tq("Gráfico - posição por rodada"), this);
+    temporadas_ = new QPushButton(tq("Gráfico - temporadas"), this);
     rodadas_->setEnabled(t.divisao >= 1);
     connect(rodadas_, &QPushButton::clicked, this, [this] { abregrafico(jogo_, TelaGrafico::Tipo::rodadas, clube_, this); });
     connect(temporadas_, &QPushButton::clicked, this,
@@ -151,15 +153,15 @@ QString TelaRetrospecto::textotitulos() const { return titulos_->textoSimples();
 // ---- Fixtures list
 
 TelaJogosTime::TelaJogosTime(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(jogo, clube, pai) {
-    setWindowTitle("Jogos do seu time");
+    setWindowTitle(tq("Jogos do seu time"));
     setFixedSize(1000, 660);
     const QColor cor = corbgr(jogo_.times.at(static_cast<size_t>(clube_)).cortexto);
     auto* geral = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(rotuloclube("<b>Jogos do " + literal(nomeclube(jogo_, clube_)) + " - " + QString::number(ano(jogo_)) + "</b>",
+    topo->addWidget(rotuloclube("<b>" + tq("Jogos do %1 - %2").arg(literal(nomeclube(jogo_, clube_)), QString::number(ano(jogo_))) + "</b>",
                                 cor, this, 14));
     topo->addStretch(1);
-    topo->addWidget(rotuloclube("Ver:", cor, this));
+    topo->addWidget(rotuloclube(tq("Ver:"), cor, this));
     filtro_ = new QComboBox(this);
     filtro_->setMinimumWidth(180);
     const estadojogo_& e = jogo_.estado;
@@ -177,7 +179,8 @@ TelaJogosTime::TelaJogosTime(Jogo& jogo, int clube, QWidget* pai) : TelaDoClube(
         if (joga) filtro_->addItem(q(nomefiltro(jogo_, clube_, f)), static_cast<int>(f));
     topo->addWidget(filtro_);
     geral->addLayout(topo);
-    grade_ = gradeleitura(this, {"Data", "Local", "Adversário", "Resultado", "Campeonato", "Público", "Renda"});
+    grade_ = gradeleitura(this, {tq("Data"), tq("Local"), tq("Adversário"), tq("Resultado"), tq("Campeonato"), tq("Público"),
+                                    tq("Renda")});
     const int larguras[NUM_COLUNAS] = {120, 60, 230, 80, 230, 90, 120};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     geral->addWidget(grade_, 1);
@@ -203,7 +206,7 @@ void TelaJogosTime::mostra(FiltroJogos f) {
         const int l = grade_->rowCount();
         grade_->insertRow(l);
         grade_->setItem(l, DATA, texto(q(textodatajogo(j.dia))));
-        grade_->setItem(l, LOCAL, texto(j.emcasa ? "Casa" : "Fora"));
+        grade_->setItem(l, LOCAL, texto(j.emcasa ? tq("Casa") : tq("Fora")));
         grade_->setItem(l, ADVERSARIO, new QTableWidgetItem(iconeescudo(jogo_, j.adversario), nomeclube(jogo_, j.adversario)));
         auto* resultado = texto(q(textoresultado(j)));
         resultado->setTextAlignment(Qt::AlignCenter);
@@ -214,7 +217,7 @@ void TelaJogosTime::mostra(FiltroJogos f) {
         grade_->setItem(l, CAMPEONATO, texto(q(j.campeonato)));
         grade_->setItem(l, PUBLICO, texto(j.jogado ? milhares(j.publico) : QString()));
         grade_->setItem(l, RENDA, texto(j.jogado ? "$ " + milhares(j.renda) : QString()));
-        if (j.sumula >= 0) grade_->item(l, DATA)->setToolTip("Clique duas vezes para ver o relatório do jogo");
+        if (j.sumula >= 0) grade_->item(l, DATA)->setToolTip(tq("Clique duas vezes para ver o relatório do jogo"));
     }
 }
 
@@ -225,22 +228,22 @@ int TelaJogosTime::sumuladalinha(int linha) const {
 // ---- Head-to-head
 
 TelaConfrontos::TelaConfrontos(Jogo& jogo, int clube1, int clube2, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Histórico completo de confrontos");
+    setWindowTitle(tq("Histórico completo de confrontos"));
     setFixedSize(980, 600);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(quintaro::titulo("Histórico completo de confrontos", this));
+    geral->addWidget(quintaro::titulo(tq("Histórico completo de confrontos"), this));
     auto* topo = new QHBoxLayout;
     clube1_ = new QComboBox(this);
     clube2_ = new QComboBox(this);
     preencheclubes(clube1_, jogo_, clube1);
     preencheclubes(clube2_, jogo_, clube2);
-    mostrar_ = new QPushButton("Mostrar confrontos", this);
+    mostrar_ = new QPushButton(tq("Mostrar confrontos"), this);
     topo->addWidget(clube1_, 1);
     topo->addWidget(rotulo("x", this));
     topo->addWidget(clube2_, 1);
     topo->addWidget(mostrar_);
     geral->addLayout(topo);
-    grade_ = gradeleitura(this, {"Ano", "Local", "Competição", "Resultado"});
+    grade_ = gradeleitura(this, {tq("Ano"), tq("Local"), tq("Competição"), tq("Resultado")});
     const int larguras[NUM_COLUNAS] = {50, 190, 190, 480};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     // Both clubs' names and the score: the result takes the rest of the row.
@@ -279,7 +282,7 @@ QString TelaConfrontos::resumo() const { return resumo_->textoSimples(); }
 
 TelaHistoricoJogador::TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), jogador_(jogador), temporada_(jogo.estado.temporada) {
-    setWindowTitle("Histórico do Jogador");
+    setWindowTitle(tq("Histórico do Jogador"));
     setFixedSize(640, 600);
     for (const TemporadaJogador& t : temporadasdojogador(jogo_, jogador_)) temporadas_.push_back(t.temporada);
     if (std::find(temporadas_.begin(), temporadas_.end(), temporada_) == temporadas_.end()) temporadas_.push_back(temporada_);
@@ -299,7 +302,7 @@ TelaHistoricoJogador::TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai
     topo->addWidget(resumo_, 1);
     topo->addWidget(proxima_);
     geral->addLayout(topo);
-    grade_ = gradeleitura(this, {"Data", "Jogo", "Nota"});
+    grade_ = gradeleitura(this, {tq("Data"), tq("Jogo"), tq("Nota")});
     grade_->setColumnWidth(DATA, 120);
     grade_->setColumnWidth(JOGO, 360);
     grade_->setColumnWidth(NOTA, 60);
@@ -307,7 +310,7 @@ TelaHistoricoJogador::TelaHistoricoJogador(Jogo& jogo, int jogador, QWidget* pai
     notas_ = new RotuloHtml(this);
     notas_->setCorPadrao(Qt::white);
     geral->addWidget(notas_);
-    grafico_ = new QPushButton("Gráfico", this);
+    grafico_ = new QPushButton(tq("Gráfico"), this);
     geral->addWidget(grafico_, 0, Qt::AlignLeft);
     connect(anterior_, &QPushButton::clicked, this, [this] {
         auto it = std::find(temporadas_.begin(), temporadas_.end(), temporada_);
@@ -330,17 +333,17 @@ void TelaHistoricoJogador::mostra() {
     TemporadaJogador s;
     for (const TemporadaJogador& t : temporadasdojogador(jogo_, jogador_))
         if (t.temporada == temporada_) s = t;
-    QString linha = "<b>" + QString::number(2009 + temporada_) + "</b>: " + QString::number(s.jogos) + " jogos, " +
-                    QString::number(s.gols) + " gols";
-    if (s.media >= 0) linha += ", média " + QString::number(s.media, 'f', 1);
+    QString linha = "<b>" + QString::number(2009 + temporada_) + "</b>: " +
+                    tq("%1 jogos, %2 gols").arg(QString::number(s.jogos), QString::number(s.gols));
+    if (s.media >= 0) linha += tq(", média %1").arg(QString::number(s.media, 'f', 1));
     resumo_->setText("<shad>" + linha + "</shad>");
     grade_->setRowCount(0);
     // The match ratings are kept for the season being played only.
     if (temporada_ != jogo_.estado.temporada) {
-        notas_->setText("<shad>As notas dos jogos ficam guardadas só na temporada atual.</shad>");
+        notas_->setText("<shad>" + tq("As notas dos jogos ficam guardadas só na temporada atual.") + "</shad>");
         return;
     }
-    notas_->setText(notasdojogador(jogo_, jogador_).empty() ? "<shad>Nenhum jogo nesta temporada ainda.</shad>" : QString());
+    notas_->setText(notasdojogador(jogo_, jogador_).empty() ? "<shad>" + tq("Nenhum jogo nesta temporada ainda.") + "</shad>" : QString());
     for (const NotaJogo& n : notasdojogador(jogo_, jogador_)) {
         const int l = grade_->rowCount();
         grade_->insertRow(l);

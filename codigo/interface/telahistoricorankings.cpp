@@ -64,14 +64,14 @@ QString nometecnico(const Jogo& jogo, int t) {
 QString nomeentrada(const Jogo& jogo, int competicao) {
     QString s = q(nomedacompeticao(jogo, competicao));
     const competicao_& c = jogo.competicoes[static_cast<size_t>(competicao)];
-    if (c.tipo == 3 && c.chave2 > 1) s += " - " + QString::number(c.chave2) + "ª divisão";
+    if (c.tipo == 3 && c.chave2 > 1) s += " - " + nomedivisao(c.chave2);
     return s;
 }
 
 // The played leagues' countries and "Internacional" (-1); the reference club's country first chosen.
 void preenchepaises(QComboBox* c, const Jogo& jogo, int inicial) {
     for (const liga_& l : jogo.ligas) c->addItem(QIcon(bandeira(jogo, l.pais)), q(nomepais(l.pais)), l.pais);
-    c->addItem("Internacional", -1);
+    c->addItem(tq("Internacional"), -1);
     const int k = c->findData(inicial);
     c->setCurrentIndex(k >= 0 ? k : 0);
 }
@@ -95,7 +95,7 @@ QHBoxLayout* linhaver(QWidget* tela, QComboBox*& ver, const QString& titulo, QVB
     auto* topo = new QHBoxLayout;
     topo->addWidget(quintaro::titulo(titulo, tela));
     topo->addStretch(1);
-    topo->addWidget(rotulo("Ver:", tela));
+    topo->addWidget(rotulo(tq("Ver:"), tela));
     ver = new QComboBox(tela);
     ver->setMinimumWidth(260);
     ver->setIconSize(QSize(20, 14));
@@ -109,10 +109,10 @@ QHBoxLayout* linhaver(QWidget* tela, QComboBox*& ver, const QString& titulo, QVB
 // ---- Trophy gallery
 
 TelaCampeoes::TelaCampeoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Galeria de Troféus");
+    setWindowTitle(tq("Galeria de Troféus"));
     setFixedSize(900, 640);
     auto* geral = new QVBoxLayout(this);
-    linhaver(this, ver_, "Galeria de Troféus", geral);
+    linhaver(this, ver_, tq("Galeria de Troféus"), geral);
     const int clube = clubereferencia(jogo_);
     int inicial = -1;
     for (int k : competicoescomcampeao(jogo_)) {
@@ -121,7 +121,7 @@ TelaCampeoes::TelaCampeoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
         if (inicial < 0 && clube >= 0 && k == competicaodoclube(jogo_, 1, clube)) inicial = ver_->count() - 1;
     }
     if (inicial >= 0) ver_->setCurrentIndex(inicial);
-    grade_ = gradeleitura(this, {"Ano", "Clube", "Vice-campeão", "Técnico"});
+    grade_ = gradeleitura(this, {tq("Ano"), tq("Clube"), tq("Vice-campeão"), tq("Técnico")});
     grade_->setIconSize(QSize(46, 20));
     grade_->setColumnWidth(ANO, 60);
     grade_->setColumnWidth(CLUBE, 280);
@@ -142,7 +142,7 @@ QString TelaCampeoes::textovazio() const { return vazio_->textoSimples(); }
 void TelaCampeoes::mostra() {
     grade_->setRowCount(0);
     vazio_->setText(ver_->count() == 0 || campeoesde(jogo_, ver_->currentData().toInt()).empty()
-                        ? "<shad><b>Nenhum campeão ainda: os campeões aparecem aqui ao fim de cada competição.</b></shad>"
+                        ? "<shad><b>" + tq("Nenhum campeão ainda: os campeões aparecem aqui ao fim de cada competição.") + "</b></shad>"
                         : QString());
     if (ver_->count() == 0) return;
     for (const LinhaCampeao& c : campeoesde(jogo_, ver_->currentData().toInt())) {
@@ -158,10 +158,10 @@ void TelaCampeoes::mostra() {
 // ---- Top scorers
 
 TelaArtilheiros::TelaArtilheiros(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Artilheiros");
+    setWindowTitle(tq("Artilheiros"));
     setFixedSize(900, 660);
     auto* geral = new QVBoxLayout(this);
-    linhaver(this, ver_, "Artilheiros", geral);
+    linhaver(this, ver_, tq("Artilheiros"), geral);
     // This season's competitions that have scorers, then the two views over the seasons.
     std::vector<bool> temgols(jogo_.competicoes.size(), false);
     for (const artilheiro_& a : jogo_.artilheiros)
@@ -180,14 +180,14 @@ TelaArtilheiros::TelaArtilheiros(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo
         ver_->setCurrentIndex(k);
         break;
     }
-    ver_->addItem("Todas as temporadas", TODAS);
-    ver_->addItem("Artilheiros das temporadas anteriores", ANTERIORES);
+    ver_->addItem(tq("Todas as temporadas"), TODAS);
+    ver_->addItem(tq("Artilheiros das temporadas anteriores"), ANTERIORES);
     grade_ = gradeleitura(this, {});
     geral->addWidget(grade_, 1);
     auto* baixo = new QHBoxLayout;
     nota_ = new RotuloHtml(this);
     nota_->setCorPadrao(Qt::white);
-    todos_ = new QPushButton("clique aqui", this);
+    todos_ = new QPushButton(tq("clique aqui"), this);
     todos_->setFlat(true);
     todos_->setCursor(Qt::PointingHandCursor);
     todos_->setStyleSheet("QPushButton { color: #ffe080; text-decoration: underline; border: none; }");
@@ -219,7 +219,7 @@ void TelaArtilheiros::mostra() {
                    : QString("?");
     };
     if (escolha == ANTERIORES) {
-        const QStringList colunas = {"Ano", "Campeonato", "Jogador", "Clube", "Gols"};
+        const QStringList colunas = {tq("Ano"), tq("Campeonato"), tq("Jogador"), tq("Clube"), tq("Gols")};
         grade_->setColumnCount(static_cast<int>(colunas.size()));
         grade_->setHorizontalHeaderLabels(colunas);
         const std::vector<historicoartilheiro_> v = artilheirosanteriores(jogo_);
@@ -236,8 +236,8 @@ void TelaArtilheiros::mostra() {
         }
         grade_->setColumnWidth(1, 240);
     } else {
-        const QStringList colunas = escolha == TODAS ? QStringList{"Jogador", "Clube", "Total Gols ", "Total Jogos"}
-                                                     : QStringList{"Jogador", "Clube", "Gols", "Jogos"};
+        const QStringList colunas = escolha == TODAS ? QStringList{tq("Jogador"), tq("Clube"), tq("Total Gols "), tq("Total Jogos")}
+                                                     : QStringList{tq("Jogador"), tq("Clube"), tq("Gols"), tq("Jogos")};
         grade_->setColumnCount(static_cast<int>(colunas.size()));
         grade_->setHorizontalHeaderLabels(colunas);
         const std::vector<LinhaArtilheiro> v = artilheirosde(jogo_, escolha == TODAS ? 0 : escolha);
@@ -256,7 +256,7 @@ void TelaArtilheiros::mostra() {
     grade_->setIconSize(QSize(46, 20));
     grade_->setColumnWidth(grade_->columnCount() > 4 ? 3 : 1, 260);
     const bool cortado = grade_->rowCount() < total;
-    nota_->setText(cortado ? "<shad>mostrando apenas os 100 primeiros, para mostrar todos</shad>" : QString());
+    nota_->setText(cortado ? "<shad>" + tq("mostrando apenas os 100 primeiros, para mostrar todos") + "</shad>" : QString());
     nota_->setVisible(cortado);
     todos_->setVisible(cortado);
 }
@@ -266,25 +266,27 @@ QString TelaArtilheiros::nota() const { return todos_->isHidden() ? QString() : 
 // ---- Club rankings
 
 QStringList TelaRankingClubes::colunascolocacao(bool internacional) {
-    if (internacional) return {"Clube", "Nacional", "Copa", "Libert./Liga C.", "Sul-Amer./UEFA", "Mundial", "Total"};
-    return {"Clube", "Nacional", "Estadual", "Copa", "Libertadores", "Sul-Americana", "Mundial", "Total"};
+    if (internacional)
+        return {tq("Clube"), tq("Nacional"), tq("Copa"), tq("Libert./Liga C."), tq("Sul-Amer./UEFA"), tq("Mundial"), tq("Total")};
+    return {tq("Clube"),        tq("Nacional"),      tq("Estadual"), tq("Copa"),
+            tq("Libertadores"), tq("Sul-Americana"), tq("Mundial"),  tq("Total")};
 }
 
 TelaRankingClubes::TelaRankingClubes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Ranking de clubes");
+    setWindowTitle(tq("Ranking de clubes"));
     setFixedSize(1100, 680);
     auto* geral = new QVBoxLayout(this);
-    linhaver(this, ver_, "Ranking de clubes", geral);
+    linhaver(this, ver_, tq("Ranking de clubes"), geral);
     preenchepaises(ver_, jogo_, paisreferencia(jogo_));
     abas_ = new QTabWidget(this);
     abas_->setStyleSheet("QTabBar::tab { color: black; background: #c8c8c8; padding: 5px 14px; }"
                          "QTabBar::tab:selected { background: white; font-weight: bold; }");
     colocacao_ = gradeleitura(this, {});
     corridos_ = gradeleitura(this, {});
-    abas_->addTab(colocacao_, "Ranking por Colocação");
-    abas_->addTab(corridos_, "Ranking por pontos corridos");
+    abas_->addTab(colocacao_, tq("Ranking por Colocação"));
+    abas_->addTab(corridos_, tq("Ranking por pontos corridos"));
     geral->addWidget(abas_, 1);
-    legenda_ = new RotuloHtml("<shad>Legenda: (PG/GP/GC)</shad>", this);
+    legenda_ = new RotuloHtml("<shad>" + tq("Legenda: (PG/GP/GC)") + "</shad>", this);
     legenda_->setCorPadrao(Qt::white);
     geral->addWidget(legenda_);
     // The legend explains the all-time table's cells.
@@ -317,7 +319,7 @@ void TelaRankingClubes::mostra() {
         int c = 2;
         for (int codigo : codigos) {
             if (internacional && codigo == 3) continue;
-            colocacao_->setItem(r, c++, numero(l.pontos[static_cast<size_t>(codigo - 1)], " pts"));
+            colocacao_->setItem(r, c++, numero(l.pontos[static_cast<size_t>(codigo - 1)], tq(" pts")));
         }
         colocacao_->setItem(r, c, numero(l.total));
     }
@@ -327,11 +329,12 @@ void TelaRankingClubes::mostra() {
     colocacao_->setIconSize(QSize(46, 20));
 
     // All-time table: each competition's "(PG/GP/GC)" and the sum.
-    QStringList cab = {"", "Clube", "Nacional", "Estadual", "Copa", "Libertadores", "Sul-Americana", "Mundial", "Total"};
+    QStringList cab = {"",          tq("Clube"),         tq("Nacional"), tq("Estadual"), tq("Copa"),
+                       tq("Libertadores"), tq("Sul-Americana"), tq("Mundial"),  tq("Total")};
     if (internacional) {
         cab.removeAt(3);
-        cab[4] = "Libert./Liga C.";
-        cab[5] = "Sul-Amer./UEFA";
+        cab[4] = tq("Libert./Liga C.");
+        cab[5] = tq("Sul-Amer./UEFA");
     }
     corridos_->setRowCount(0);
     corridos_->setColumnCount(static_cast<int>(cab.size()));
@@ -368,28 +371,32 @@ QString TelaRankingClubes::legenda() const { return legenda_->textoSimples(); }
 // ---- Coach ranking
 
 TelaRankingTecnicos::TelaRankingTecnicos(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Ranking de Técnicos");
+    setWindowTitle(tq("Ranking de Técnicos"));
     setFixedSize(1180, 680);
     auto* geral = new QVBoxLayout(this);
-    linhaver(this, ver_, "Ranking de Técnicos", geral);
+    linhaver(this, ver_, tq("Ranking de Técnicos"), geral);
     // The country of the coach in turn: his club's, or his own when he has none.
     const int clube = clubereferencia(jogo_);
     const int tecnico = clube >= 0 ? jogo_.times[static_cast<size_t>(clube)].tecnico : -1;
     const int pais = tecnico >= 0 ? paisdotecnico(jogo_, tecnico) : paisreferencia(jogo_);
     preenchepaises(ver_, jogo_, pais);
     auto* meio = new QHBoxLayout;
-    grade_ = gradeleitura(this, {"Técnico", "Time atual", "M", "L", "S", "N", "C", "E", "Pontos"});
+    grade_ = gradeleitura(this, {tq("Técnico"), tq("Time atual"), tq("M", "títulos: Mundial"),
+                                    tq("L", "títulos: Libertadores/Liga dos Campeões"),
+                                    tq("S", "títulos: Sul-Americana/Liga Europa"), tq("N", "títulos: Nacional"),
+                                    tq("C", "títulos: Copa"), tq("E", "títulos: Estadual"), tq("Pontos")});
     const int larguras[NUM_COLUNAS] = {230, 230, 36, 36, 36, 36, 36, 36, 70};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
-    grade_->setToolTip("M: Mundial, L: Libertadores/Liga dos Campeões, S: Sul-Americana/Liga Europa, N: Nacional, "
-                       "C: Copa, E: Estadual");
+    grade_->setToolTip(tq("M: Mundial, L: Libertadores/Liga dos Campeões, S: Sul-Americana/Liga Europa, N: Nacional, "
+                          "C: Copa, E: Estadual"));
     meio->addWidget(grade_, 3);
     titulos_ = new RotuloHtml(this);
     titulos_->setCorPadrao(Qt::white);
     titulos_->setMinimumWidth(330);
     meio->addWidget(titulos_, 0, Qt::AlignTop);
     geral->addLayout(meio, 1);
-    obs_ = new RotuloHtml("<shad>Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação</shad>", this);
+    obs_ = new RotuloHtml(
+        "<shad>" + tq("Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação") + "</shad>", this);
     obs_->setCorPadrao(Qt::white);
     geral->addWidget(obs_);
     connect(ver_, &QComboBox::activated, this, [this] { mostra(); });
@@ -431,7 +438,7 @@ void TelaRankingTecnicos::mostratitulos() {
     const int tecnico = grade_->item(sel.front()->row(), TECNICO)->data(Qt::UserRole).toInt();
     QString s = "<shad><b>" + literal(nometecnico(jogo_, tecnico)) + "</b>";
     const std::vector<std::string> linhas = linhastitulos(titulosdotecnico(jogo_, tecnico));
-    if (linhas.empty()) s += "<br>Nenhum título";
+    if (linhas.empty()) s += "<br>" + tq("Nenhum título");
     for (const std::string& l : linhas) s += "<br>" + literal(q(l));
     titulos_->setText(s + "</shad>");
 }

@@ -10,12 +10,13 @@
 #include "interface/estilo.h"
 #include "interface/recursos.h"
 #include "interface/telabase.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 TelaInicializacao::TelaInicializacao(Jogo& jogo, PreparacaoJogo& prep, QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), jogo_(jogo), prep_(prep) {
-    setWindowTitle("Inicializando o jogo...");
+    setWindowTitle(tq("Inicializando o jogo..."));
     setObjectName("telainicializacao");
     setFixedSize(340, 90);
     QPalette pal = palette();
@@ -23,7 +24,7 @@ TelaInicializacao::TelaInicializacao(Jogo& jogo, PreparacaoJogo& prep, QWidget* 
     setPalette(pal);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
-    auto* rot = titulo("Inicializando o jogo...", this);
+    auto* rot = titulo(tq("Inicializando o jogo..."), this);
     l->addWidget(rot, 0, Qt::AlignCenter);
     barra_ = new QProgressBar(this);
     barra_->setRange(0, 100);

@@ -11,6 +11,8 @@
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
 #include "interface/telabase.h"
+#include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -21,7 +23,7 @@ constexpr QSize TAMANHO(600, 400);
 const QRect AREAS[4] = {QRect(QPoint(51, 154), QPoint(225, 181)), QRect(QPoint(51, 187), QPoint(225, 220)),
                         QRect(QPoint(51, 225), QPoint(225, 258)), QRect(QPoint(489, 347), QPoint(548, 363))};
 const QPoint POSICOES[3] = {QPoint(100, 160), QPoint(88, 195), QPoint(88, 233)};
-const char* TEXTOS[4] = {"Novo jogo", "Carregar jogo", "Editar times", "Sair"};
+const char* TEXTOS[4] = {TRADUZIVEL("Novo jogo"), TRADUZIVEL("Carregar jogo"), TRADUZIVEL("Editar times"), TRADUZIVEL("Sair")};
 } // namespace
 
 TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
@@ -31,7 +33,7 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
     QFont fonte("Arial", 11);
     fonte.setBold(true);
     for (int k = 0; k < 4; ++k) {
-        textos_[k] = QString::fromUtf8(TEXTOS[k]);
+        textos_[k] = tq(TEXTOS[k]);
         auto* r = new RotuloHtml(this);
         r->setObjectName(QString("labinii%1").arg(k + 1));
         r->setFont(fonte);
@@ -60,7 +62,7 @@ TelaInicio::TelaInicio(QWidget* pai) : QWidget(pai) {
         });
         rotulos_[k] = r;
     }
-    carregando_ = new RotuloHtml("<shad>carregando...</shad>", this);
+    carregando_ = new RotuloHtml("<shad>" + tq("carregando...") + "</shad>", this);
     carregando_->setFont(fonte);
     carregando_->setCorPadrao(Qt::white);
     carregando_->move(100, 290);
@@ -142,9 +144,9 @@ void TelaInicio::showEvent(QShowEvent* e) {
     const QScreen* tela = screen();
     if (tela && qRound(tela->logicalDotsPerInch()) != 96 && QGuiApplication::platformName() != "offscreen") {
         QMessageBox::warning(this, "Quintaro 2010",
-                             "O seu sistema está usando fontes grandes, o que deixará as telas do jogo cortadas.\n"
-                             "Vá em propriedades de vídeo do Windows e mude a fonte para normal 96 DPI, e reinicie o "
-                             "computador para jogar.");
+                             tq("O seu sistema está usando fontes grandes, o que deixará as telas do jogo cortadas.\n"
+                                "Vá em propriedades de vídeo do Windows e mude a fonte para normal 96 DPI, e reinicie o "
+                                "computador para jogar."));
     }
 }
 

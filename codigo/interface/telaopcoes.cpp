@@ -25,6 +25,7 @@
 #include "interface/quadrosqt.h"
 #include "interface/telacampeonato.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -32,14 +33,15 @@ namespace {
 
 int32_t bgrde(const QColor& c) { return static_cast<int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+// The items are marked with TRADUZIVEL and shown in the player's language.
 QComboBox* combo(QWidget* pai, std::initializer_list<const char*> itens) {
     auto* c = new QComboBox(pai);
-    for (const char* i : itens) c->addItem(QString::fromUtf8(i));
+    for (const char* i : itens) c->addItem(tq(i));
     controleclaro(c);
     return c;
 }
 
-QCheckBox* caixa(QWidget* pai, const char* texto) { return new QCheckBox(QString::fromUtf8(texto), pai); }
+QCheckBox* caixa(QWidget* pai, const QString& texto) { return new QCheckBox(texto, pai); }
 
 QLabel* texto(const QString& t, QWidget* pai) {
     auto* l = new QLabel(t, pai);
@@ -56,7 +58,7 @@ RotuloHtml* cabecalho(const QString& t, QWidget* tela) {
 
 // A yes/no list: "Sim" is 1, "Não" 0.
 QComboBox* simnao(QWidget* pai, bool sim) {
-    QComboBox* c = combo(pai, {"Sim", "Não"});
+    QComboBox* c = combo(pai, {TRADUZIVEL("Sim"), TRADUZIVEL("Não")});
     c->setCurrentIndex(sim ? 0 : 1);
     return c;
 }
@@ -78,21 +80,21 @@ void selecionaritmo(QComboBox* c, const int (&tabela)[7], int ms, int padrao) {
 int clubedascores(const Jogo& jogo) { return std::max(0, clubereferencia(jogo)); }
 
 TelaOpcoes::TelaOpcoes(Jogo& jogo, QWidget* pai) : TelaDoClube(jogo, clubedascores(jogo), pai) {
-    setWindowTitle("Opções");
+    setWindowTitle(tq("Opções"));
     setFixedSize(640, 560);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(cabecalho("Opções", this));
+    geral->addWidget(cabecalho(tq("Opções"), this));
     secoes_ = new QTabWidget(this);
     // The pages' texts in the club's text colour (a style sheet does not pass the palette on).
     secoes_->setStyleSheet(QString("QTabWidget::pane{border:1px solid rgba(0,0,0,90);} QLabel,QCheckBox{color:%1;}")
                                .arg(palette().color(QPalette::WindowText).name()));
-    secoes_->addTab(montagerais(), "Opções gerais");
-    secoes_->addTab(montacoressons(), "Cores e sons");
-    secoes_->addTab(montaligas(), "Visualização ligas");
+    secoes_->addTab(montagerais(), tq("Opções gerais"));
+    secoes_->addTab(montacoressons(), tq("Cores e sons"));
+    secoes_->addTab(montaligas(), tq("Visualização ligas"));
     geral->addWidget(secoes_, 1);
     auto* pe = new QHBoxLayout;
     pe->addStretch(1);
-    fechar_ = new QPushButton("Fechar", this);
+    fechar_ = new QPushButton(tq("Fechar"), this);
     fechar_->setMinimumWidth(110);
     pe->addWidget(fechar_);
     geral->addLayout(pe);
@@ -109,26 +111,36 @@ QWidget* TelaOpcoes::montagerais() {
     if (e.opvelocidade == 0) e.opvelocidade = 600;
     if (e.opnhvelocidade == 0) e.opnhvelocidade = 600;
 
-    listas_[VELOCIDADE] = combo(w, {"Lento", "Normal", "Rápido", "Bem rápido", "Super rápido", "Ultra rápido", "Hiper rápido"});
+    listas_[VELOCIDADE] = combo(w, {TRADUZIVEL("Lento"), TRADUZIVEL("Normal"), TRADUZIVEL("Rápido"), TRADUZIVEL("Bem rápido"),
+                                       TRADUZIVEL("Super rápido"), TRADUZIVEL("Ultra rápido"), TRADUZIVEL("Hiper rápido")});
     selecionaritmo(listas_[VELOCIDADE], VELOCIDADES, e.opvelocidade, 3);
-    listas_[VELOCIDADENH] = combo(w, {"Lento", "Normal", "Rápido", "Bem rápido", "Super rápido", "Ultra rápido", "Ultrasonica"});
+    listas_[VELOCIDADENH] = combo(w, {TRADUZIVEL("Lento"), TRADUZIVEL("Normal"), TRADUZIVEL("Rápido"), TRADUZIVEL("Bem rápido"),
+                                         TRADUZIVEL("Super rápido"), TRADUZIVEL("Ultra rápido"), TRADUZIVEL("Ultrasonica")});
     selecionaritmo(listas_[VELOCIDADENH], VELOCIDADESNH, e.opnhvelocidade, 3);
     listas_[INTERVALO] = simnao(w, e.opintervalo);
     listas_[PENALTIS] = simnao(w, e.op_verpenalty);
     listas_[TROCATECNICOS] = simnao(w, e.opvertrocatecnicos);
-    listas_[SALVAR] = combo(w, {"Não salvar", "A cada 3 jogos", "A cada jogo", "Início do ano"});
+    listas_[SALVAR] = combo(w, {TRADUZIVEL("Não salvar"), TRADUZIVEL("A cada 3 jogos"), TRADUZIVEL("A cada jogo"),
+                                   TRADUZIVEL("Início do ano")});
     listas_[SALVAR]->setCurrentIndex(std::clamp(e.opsalvar, 0, 3));
-    listas_[EMAILS] = combo(w, {"Sim", "Só término", "Só faltando 3 semanas", "Não"});
+    listas_[EMAILS] = combo(w, {TRADUZIVEL("Sim"), TRADUZIVEL("Só término"), TRADUZIVEL("Só faltando 3 semanas"), TRADUZIVEL("Não")});
     listas_[EMAILS]->setCurrentIndex(std::clamp(e.opemails, 0, 3));
 
-    f->addRow(texto("Velocidade do Jogo:", w), listas_[VELOCIDADE]);
-    f->addRow(texto("Velocidade do Jogo sem times humanos:", w), listas_[VELOCIDADENH]);
-    f->addRow(texto("Abrir janela de substituições no intervalo:", w), listas_[INTERVALO]);
-    f->addRow(texto("Ver disputas de penaltys não humanas:", w), listas_[PENALTIS]);
-    f->addRow(texto("Mostrar mudança de técnicos:", w), listas_[TROCATECNICOS]);
-    f->addRow(texto("Salvar automaticamente:", w), listas_[SALVAR]);
-    f->addRow(texto("Receber avisos de término de contratos:", w), listas_[EMAILS]);
-    marcas_[CONTRATO] = caixa(w, "Atualizar automaticamente contratos encerrados");
+    f->addRow(texto(tq("Velocidade do Jogo:"), w), listas_[VELOCIDADE]);
+    f->addRow(texto(tq("Velocidade do Jogo sem times humanos:"), w), listas_[VELOCIDADENH]);
+    f->addRow(texto(tq("Abrir janela de substituições no intervalo:"), w), listas_[INTERVALO]);
+    f->addRow(texto(tq("Ver disputas de penaltys não humanas:"), w), listas_[PENALTIS]);
+    f->addRow(texto(tq("Mostrar mudança de técnicos:"), w), listas_[TROCATECNICOS]);
+    f->addRow(texto(tq("Salvar automaticamente:"), w), listas_[SALVAR]);
+    f->addRow(texto(tq("Receber avisos de término de contratos:"), w), listas_[EMAILS]);
+    // Each language by its own name. The texts are chosen at start, so the choice waits for the next one.
+    listas_[IDIOMA] = new QComboBox(w);
+    listas_[IDIOMA]->addItem(QString::fromUtf8("Português"));
+    listas_[IDIOMA]->addItem(QString::fromUtf8("English"));
+    controleclaro(listas_[IDIOMA]);
+    listas_[IDIOMA]->setCurrentIndex(idiomaatual() == Idioma::ingles ? 1 : 0);
+    f->addRow(texto(tq("Idioma:"), w), listas_[IDIOMA]);
+    marcas_[CONTRATO] = caixa(w, tq("Atualizar automaticamente contratos encerrados"));
     marcas_[CONTRATO]->setChecked(e.opcontrato);
     f->addRow(marcas_[CONTRATO]);
 
@@ -163,6 +175,10 @@ QWidget* TelaOpcoes::montagerais() {
         jogo_.estado.opcontrato = v;
         grava("opcontrato", v);
     });
+    connect(listas_[IDIOMA], &QComboBox::currentIndexChanged, this, [this](int i) {
+        gravaopcao(jogo_, "idioma", codigoidioma(i == 1 ? Idioma::ingles : Idioma::portugues));
+        jogo_.telas->mensagem(tq("O idioma escolhido vale a partir do próximo início do jogo.").toStdString());
+    });
     return w;
 }
 
@@ -171,12 +187,12 @@ QWidget* TelaOpcoes::montacoressons() {
     paginaclara(w);
     auto* v = new QVBoxLayout(w);
     const estadojogo_& e = jogo_.estado;
-    marcas_[SOM] = caixa(w, "Usar sons nos eventos do jogo");
+    marcas_[SOM] = caixa(w, tq("Usar sons nos eventos do jogo"));
     marcas_[SOM]->setChecked(e.opsom);
-    marcas_[CORNALISTA] = caixa(w, "Usar cores na lista de jogadores");
+    marcas_[CORNALISTA] = caixa(w, tq("Usar cores na lista de jogadores"));
     marcas_[CORNALISTA]->setChecked(e.opcornalista);
-    cores_ = new QPushButton("Cores de fundo da Lista", w);
-    marcas_[NEGRITO] = caixa(w, "Mostrar em negrito os eventos do time da casa");
+    cores_ = new QPushButton(tq("Cores de fundo da Lista"), w);
+    marcas_[NEGRITO] = caixa(w, tq("Mostrar em negrito os eventos do time da casa"));
     marcas_[NEGRITO]->setChecked(e.opnegrito);
     v->addWidget(marcas_[SOM]);
     v->addSpacing(8);
@@ -216,16 +232,19 @@ QWidget* TelaOpcoes::montaligas() {
     const estadojogo_& e = jogo_.estado;
     auto* grade = new QGridLayout;
     const std::pair<Lista, const char*> ver[4] = {
-        {VER41, "Libertadores:"}, {VER42, "Liga Campeões:"}, {VER61, "Sul-Americana"}, {VER62, "Copa Uefa:"}};
+        {VER41, TRADUZIVEL("Libertadores:")},
+        {VER42, TRADUZIVEL("Liga Campeões:")},
+        {VER61, TRADUZIVEL("Sul-Americana")},
+        {VER62, TRADUZIVEL("Copa Uefa:")}};
     const int32_t valores[4] = {e.opver41, e.opver42, e.opver61, e.opver62};
     const char* chaves[4] = {"opver41", "opver42", "opver61", "opver62"};
     int32_t estadojogo_::*campos[4] = {&estadojogo_::opver41, &estadojogo_::opver42, &estadojogo_::opver61,
                                        &estadojogo_::opver62};
     for (int k = 0; k < 4; ++k) {
         auto [l, nome] = ver[k];
-        listas_[l] = combo(w, {"Ver jogos", "Só resultados"});
+        listas_[l] = combo(w, {TRADUZIVEL("Ver jogos"), TRADUZIVEL("Só resultados")});
         listas_[l]->setCurrentIndex(std::clamp(valores[k], 0, 1));
-        grade->addWidget(texto(QString::fromUtf8(nome), w), k / 2, (k % 2) * 2, Qt::AlignRight);
+        grade->addWidget(texto(tq(nome), w), k / 2, (k % 2) * 2, Qt::AlignRight);
         grade->addWidget(listas_[l], k / 2, (k % 2) * 2 + 1);
         connect(listas_[l], &QComboBox::currentIndexChanged, this, [this, chave = chaves[k], campo = campos[k]](int i) {
             jogo_.estado.*campo = i;
@@ -233,11 +252,11 @@ QWidget* TelaOpcoes::montaligas() {
         });
     }
     v->addLayout(grade);
-    auto* dica = new QLabel("Marque as ligas em que os jogos serão mostrados mesmo que não tenham times humanos:", w);
+    auto* dica = new QLabel(tq("Marque as ligas em que os jogos serão mostrados mesmo que não tenham times humanos:"), w);
     dica->setWordWrap(true);
     v->addWidget(dica);
     ligas_ = new QTableWidget(static_cast<int>(jogo_.ligas.size()), 3, w);
-    ligas_->setHorizontalHeaderLabels({"", "", "País"});
+    ligas_->setHorizontalHeaderLabels({"", "", tq("País")});
     ligas_->verticalHeader()->hide();
     ligas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ligas_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -263,8 +282,8 @@ QWidget* TelaOpcoes::montaligas() {
         v = (v & ~0xFF) | (it->checkState() == Qt::Checked ? 1 : 0);
     });
     v->addWidget(ligas_, 1);
-    auto* obs = new QLabel("Obs.: as ligas desmarcadas acontecerão normalmente, mas apenas os resultados e estatísticas "
-                           "serão mostrados no final dos jogos. Ligas com times humanos são sempre visualizadas.",
+    auto* obs = new QLabel(tq("Obs.: as ligas desmarcadas acontecerão normalmente, mas apenas os resultados e estatísticas "
+                              "serão mostrados no final dos jogos. Ligas com times humanos são sempre visualizadas."),
                            w);
     obs->setWordWrap(true);
     v->addWidget(obs);
@@ -297,26 +316,27 @@ void TelaOpcoes::keyPressEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- list colours
 
 TelaCores::TelaCores(Jogo& jogo, QWidget* pai) : TelaDoClube(jogo, clubedascores(jogo), pai) {
-    setWindowTitle("Cores de fundo da Lista");
+    setWindowTitle(tq("Cores de fundo da Lista"));
     setFechavel(true);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(cabecalho("Cores de fundo da Lista", this));
+    v->addWidget(cabecalho(tq("Cores de fundo da Lista"), this));
     auto* form = new QFormLayout;
-    const char* rotulos[5] = {"Goleiros:", "Laterais:", "Zagueiros:", "Meias:", "Atacantes:"};
+    const char* rotulos[5] = {TRADUZIVEL("Goleiros:"), TRADUZIVEL("Laterais:"), TRADUZIVEL("Zagueiros:"), TRADUZIVEL("Meias:"),
+                              TRADUZIVEL("Atacantes:")};
     for (int i = 0; i < 5; ++i) {
         amostras_[i] = new QPushButton(this);
         amostras_[i]->setFixedSize(110, 26);
-        amostras_[i]->setToolTip(QString::fromUtf8(rotulos[i]));
+        amostras_[i]->setToolTip(tq(rotulos[i]));
         connect(amostras_[i], &QPushButton::clicked, this, [this, i] { escolhe(i); });
-        form->addRow(texto(QString::fromUtf8(rotulos[i]), this), amostras_[i]);
+        form->addRow(texto(tq(rotulos[i]), this), amostras_[i]);
     }
     const int32_t atuais[5] = {jogo_.estado.cor0, jogo_.estado.cor1, jogo_.estado.cor2, jogo_.estado.cor3, jogo_.estado.cor4};
     for (int i = 0; i < 5; ++i) amostras_[i]->setStyleSheet(
         QString("QPushButton{background:%1;border:2px solid #202020;border-radius:3px;}").arg(corbgr(atuais[i]).name()));
     v->addLayout(form);
     auto* botoes = new QHBoxLayout;
-    padrao_ = new QPushButton("Cores Padrão", this);
-    fechar_ = new QPushButton("Fechar", this);
+    padrao_ = new QPushButton(tq("Cores Padrão"), this);
+    fechar_ = new QPushButton(tq("Fechar"), this);
     botoes->addWidget(padrao_);
     botoes->addStretch(1);
     botoes->addWidget(fechar_);

@@ -1,6 +1,6 @@
 #pragma once
 // "Opções": the running game's options, each change applied at once and remembered in
-// the settings file for the next new game; and "Cores de fundo da Lista", the squad
+// the settings file for the next new game (the language, "Idioma", from the next start); and "Cores de fundo da Lista", the squad
 // list's background colour of each position.
 #include <QColor>
 #include <functional>
@@ -23,7 +23,7 @@ int clubedascores(const Jogo& jogo);
 class TelaOpcoes : public TelaDoClube {
     Q_OBJECT
 public:
-    enum Lista { VELOCIDADE = 0, VELOCIDADENH, INTERVALO, PENALTIS, TROCATECNICOS, SALVAR, EMAILS, VER41, VER42, VER61, VER62, NUM_LISTAS };
+    enum Lista { VELOCIDADE = 0, VELOCIDADENH, INTERVALO, PENALTIS, TROCATECNICOS, SALVAR, EMAILS, VER41, VER42, VER61, VER62, IDIOMA, NUM_LISTAS };
     enum Marca { SOM = 0, CONTRATO, CORNALISTA, NEGRITO, NUM_MARCAS };
 
     TelaOpcoes(Jogo& jogo, QWidget* pai = nullptr);

@@ -18,6 +18,7 @@
 #include "interface/telaescalacao.h"
 #include "interface/textoqt.h"
 #include "partida/penaltis.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -26,63 +27,65 @@ namespace {
 int ritmo = 100;
 
 // The human taker: how he steps up, the run-up, and the outcome.
-const char* const PREPARA[5] = {" coloca a bola na marca.", " prepara para bater.", " ajeita com carinho.",
-                                " se concentra para chutar.", " parece um pouco nervoso,<br> mas mesmo assim vai bater."};
-const char* const CORRIDA[4] = {"Corre pra bola, bate o penalty e...", "Enfia um bicudo na bola e...", "Bate com força e...",
-                                "Manda uma bomba e..."};
+const char* const PREPARA[5] = {TRADUZIVEL(" coloca a bola na marca."), TRADUZIVEL(" prepara para bater."),
+                                TRADUZIVEL(" ajeita com carinho."), TRADUZIVEL(" se concentra para chutar."),
+                                TRADUZIVEL(" parece um pouco nervoso,<br> mas mesmo assim vai bater.")};
+const char* const CORRIDA[4] = {TRADUZIVEL("Corre pra bola, bate o penalty e..."), TRADUZIVEL("Enfia um bicudo na bola e..."),
+                                TRADUZIVEL("Bate com força e..."), TRADUZIVEL("Manda uma bomba e...")};
 // The computer's taker against the human club.
-const char* const PREPARAADV[5] = {"coloca a bola na marca.", "prepara para bater.", "ajeita com carinho.",
-                                   "caminha em direção a marca.", "parece confiante pra bater."};
-const char* const CORRIDAADV[4] = {"Chuta forte e...", "Enfia um bicudo na bola e...", "Bate com força e...",
-                                   "Manda uma bomba e..."};
+const char* const PREPARAADV[5] = {TRADUZIVEL("coloca a bola na marca."), TRADUZIVEL("prepara para bater."),
+                                   TRADUZIVEL("ajeita com carinho."), TRADUZIVEL("caminha em direção a marca."),
+                                   TRADUZIVEL("parece confiante pra bater.")};
+const char* const CORRIDAADV[4] = {TRADUZIVEL("Chuta forte e..."), TRADUZIVEL("Enfia um bicudo na bola e..."),
+                                   TRADUZIVEL("Bate com força e..."), TRADUZIVEL("Manda uma bomba e...")};
 
 QString golhumano(int k, const QString& nome) {
     switch (k) {
-        case 0: return "Golaço! O goleiro nem saiu na foto!";
-        case 1: return "Com paradinha! Gol!!!";
-        case 2: return "A torcida vibra, é gol!!!";
-        case 3: return "Bola no fundo das redes! Gol!!!";
-        case 4: return "O goleiro nem viu a bola! É gol!!!";
-        case 5: return "Cobrança perfeita de " + nome + "! Gol!!!";
-        case 6: return nome + " não titubeou <br> e mandou a bola no fundo das redes!!!";
-        case 7: return "Bola pra um lado goleiro pro outro, gol!!!";
-        case 8: return "Cobrança magnífica! Gol!!!";
-        case 9: return "Vibração no estádio! Gol!!!";
-        default: return "Quase perdeu! Mas é gol!!!";
+        case 0: return tq("Golaço! O goleiro nem saiu na foto!");
+        case 1: return tq("Com paradinha! Gol!!!");
+        case 2: return tq("A torcida vibra, é gol!!!");
+        case 3: return tq("Bola no fundo das redes! Gol!!!");
+        case 4: return tq("O goleiro nem viu a bola! É gol!!!");
+        case 5: return tq("Cobrança perfeita de %1! Gol!!!").arg(nome);
+        case 6: return tq("%1 não titubeou <br> e mandou a bola no fundo das redes!!!").arg(nome);
+        case 7: return tq("Bola pra um lado goleiro pro outro, gol!!!");
+        case 8: return tq("Cobrança magnífica! Gol!!!");
+        case 9: return tq("Vibração no estádio! Gol!!!");
+        default: return tq("Quase perdeu! Mas é gol!!!");
     }
 }
 
-const char* const PERDEUHUMANO[11] = {"O goleiro defendeu!",
-                                      "Explode no travessão!",
-                                      "Pra fora, longe do gol!",
-                                      "A bola bate na trave e sai!",
-                                      "O goleiro fez grande defesa!",
-                                      "Chuta a bola por cima!",
-                                      "Isola a bola na arquibancada!",
-                                      "Mas o que é isso? Escorregou e chutou fraquinho nas mãos do goleiro!",
-                                      "Perde bisonhamente o penalti, chutando na arquibancada!",
-                                      "Com paradinha! O goleiro defende!!!",
-                                      "Fraquinho, fraquinho. O goleiro até riu do batedor!"};
+const char* const PERDEUHUMANO[11] = {TRADUZIVEL("O goleiro defendeu!"),
+                                      TRADUZIVEL("Explode no travessão!"),
+                                      TRADUZIVEL("Pra fora, longe do gol!"),
+                                      TRADUZIVEL("A bola bate na trave e sai!"),
+                                      TRADUZIVEL("O goleiro fez grande defesa!"),
+                                      TRADUZIVEL("Chuta a bola por cima!"),
+                                      TRADUZIVEL("Isola a bola na arquibancada!"),
+                                      TRADUZIVEL("Mas o que é isso? Escorregou e chutou fraquinho nas mãos do goleiro!"),
+                                      TRADUZIVEL("Perde bisonhamente o penalti, chutando na arquibancada!"),
+                                      TRADUZIVEL("Com paradinha! O goleiro defende!!!"),
+                                      TRADUZIVEL("Fraquinho, fraquinho. O goleiro até riu do batedor!")};
 
 QString goladversario(int k, const QString& batedor) {
     switch (k) {
-        case 0: return "Gol!!!!";
-        case 1: return "Um chute forte e a bola estufa as redes! Gol!!!";
-        case 2: return "Goleiro de um lado e bola do outro! Gol!!!";
-        case 3: return "A torcida vibra, é gol!!!";
-        case 4: return batedor + " executa uma cobrança perfeita! É gol!!!";
-        default: return batedor + " bate bem no canto, sem chances para o goleiro! É gol!!!";
+        case 0: return tq("Gol!!!!");
+        case 1: return tq("Um chute forte e a bola estufa as redes! Gol!!!");
+        case 2: return tq("Goleiro de um lado e bola do outro! Gol!!!");
+        case 3: return tq("A torcida vibra, é gol!!!");
+        case 4: return tq("%1 executa uma cobrança perfeita! É gol!!!").arg(batedor);
+        default: return tq("%1 bate bem no canto, sem chances para o goleiro! É gol!!!").arg(batedor);
     }
 }
 
 QString defesahumana(int k, const QString& batedor, const QString& goleiro) {
     switch (k) {
-        case 0: return "Grande defesa de " + goleiro + "!";
-        case 1: return "Explode na trave!!!";
-        case 2: return "Pra fora, longe do gol!";
-        case 3: return goleiro + " faz uma brilhante defesa!";
-        case 4: return "Será que o batedor não sabe chutar? A bola foi parar na arquibancada!";
-        default: return batedor + " escorregou na hora de chutar e o goleiro fez uma fácil defesa!";
+        case 0: return tq("Grande defesa de %1!").arg(goleiro);
+        case 1: return tq("Explode na trave!!!");
+        case 2: return tq("Pra fora, longe do gol!");
+        case 3: return tq("%1 faz uma brilhante defesa!").arg(goleiro);
+        case 4: return tq("Será que o batedor não sabe chutar? A bola foi parar na arquibancada!");
+        default: return tq("%1 escorregou na hora de chutar e o goleiro fez uma fácil defesa!").arg(batedor);
     }
 }
 
@@ -144,7 +147,7 @@ QPixmap escudopenaltis(const Jogo& jogo, int clube, int lado) {
 TelaPenalti::TelaPenalti(Jogo& jogo, int partida, int atacante, int defensor, bool humanobate, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), atacante_(atacante), defensor_(defensor), humanobate_(humanobate) {
     (void)partida;
-    setWindowTitle("Penalti");
+    setWindowTitle(tq("Penalti"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFixedSize(humanobate ? 620 : 560, humanobate ? 560 : 300);
@@ -164,14 +167,15 @@ TelaPenalti::TelaPenalti(Jogo& jogo, int partida, int atacante, int defensor, bo
         // The goalkeeper facing the kick is the one on the pitch now.
         goleiro_ = goleirocontrahumano(jogo_, escalacaode(jogo_, defensor_));
         // The list says what it is for before anyone is picked.
-        auto* titulolista = new RotuloHtml("<shad><b>Penalti a favor - escolha o batedor:</b></shad>", this);
+        auto* titulolista = new RotuloHtml("<shad><b>" + tq("Penalti a favor - escolha o batedor:") + "</b></shad>", this);
         titulolista->setObjectName("titulobatedor");
         titulolista->setFont(QFont("Arial", 12));
         titulolista->setCorPadrao(Qt::white);
         v->addWidget(titulolista);
         lista_ = new QTableWidget(this);
         lista_->setColumnCount(6);
-        lista_->setHorizontalHeaderLabels({"P", "Jogador", "F", "Energia", "Característ.", ""});
+        lista_->setHorizontalHeaderLabels(
+            {tq("P", "posição"), tq("Jogador"), tq("F", "força"), tq("Energia"), tq("Característ."), ""});
         lista_->verticalHeader()->hide();
         lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
         lista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,7 +203,7 @@ TelaPenalti::TelaPenalti(Jogo& jogo, int partida, int atacante, int defensor, bo
         lista_->setColumnWidth(3, 70);
         lista_->setColumnWidth(4, 110);
         v->addWidget(lista_, 1);
-        bater_ = new QPushButton("Bater", this);
+        bater_ = new QPushButton(tq("Bater"), this);
         bater_->setEnabled(false);
         bater_->setFixedWidth(140);
         // The keyboard is ignored: neither the list nor the button takes the focus.
@@ -260,9 +264,9 @@ void TelaPenalti::showEvent(QShowEvent* e) {
     comecou_ = true;
     decisao_.batedor = batedorcontrahumano(jogo_, atacante_, escalacaode(jogo_, atacante_));
     goleiro_ = goleirohumano(jogo_, escalacaode(jogo_, defensor_));
-    narra(nomejogador(jogo_, decisao_.batedor) + " " + PREPARAADV[jogo_.aleatorio(5)]);
+    narra(nomejogador(jogo_, decisao_.batedor) + " " + tq(PREPARAADV[jogo_.aleatorio(5)]));
     depois(2000, [this] {
-        narra(CORRIDAADV[jogo_.aleatorio(4)]);
+        narra(tq(CORRIDAADV[jogo_.aleatorio(4)]));
         depois(2000, [this] { batida(); });
     });
 }
@@ -275,9 +279,9 @@ void TelaPenalti::bate() {
     bater_->hide();
     lista_->setEnabled(false);
     const QString nome = nomejogador(jogo_, decisao_.batedor).toHtmlEscaped();
-    narra(nome + PREPARA[jogo_.aleatorio(5)]);
+    narra(nome + tq(PREPARA[jogo_.aleatorio(5)]));
     depois(2000, [this] {
-        narra(CORRIDA[jogo_.aleatorio(4)]);
+        narra(tq(CORRIDA[jogo_.aleatorio(4)]));
         depois(2000, [this] { batida(); });
     });
 }
@@ -289,7 +293,7 @@ void TelaPenalti::batida() {
     if (humanobate_) {
         Recursos::instancia().tocasom(gol ? "gol" : "goladv");
         const QString nome = batedor.toHtmlEscaped();
-        narra(gol ? golhumano(jogo_.aleatorio(11), nome) : QString(PERDEUHUMANO[jogo_.aleatorio(11)]));
+        narra(gol ? golhumano(jogo_.aleatorio(11), nome) : tq(PERDEUHUMANO[jogo_.aleatorio(11)]));
     } else {
         narra(gol ? goladversario(jogo_.aleatorio(6), batedor)
                   : defesahumana(jogo_.aleatorio(6), batedor, nomejogador(jogo_, goleiro_)));

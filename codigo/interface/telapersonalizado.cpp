@@ -13,18 +13,19 @@
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
 #include "interface/telacampeonato.h"
+#include "interface/textoqt.h"
 
 namespace quintaro {
 
 TelaPersonalizado::TelaPersonalizado(Jogo& jogo, PreparacaoJogo& prep, int humanos, int formato, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), prep_(prep), humanos_(humanos) {
-    setWindowTitle("Campeonato personalizado");
+    setWindowTitle(tq("Campeonato personalizado"));
     setObjectName("telapersonalizado");
     paises_ = contajogaveis(prep.catalogo);
 
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(titulo("Campeonato personalizado", this));
-    geral->addWidget(rotulo("(neste tipo de camp. só é disputado a liga e a copa nacional)", this));
+    geral->addWidget(titulo(tq("Campeonato personalizado"), this));
+    geral->addWidget(rotulo(tq("(neste tipo de camp. só é disputado a liga e a copa nacional)"), this));
 
     auto* corpo = new QHBoxLayout;
     grid_ = gradepaises(this, jogo, paises_, "gridpaises");
@@ -36,24 +37,24 @@ TelaPersonalizado::TelaPersonalizado(Jogo& jogo, PreparacaoJogo& prep, int human
 
     auto* direita = new QVBoxLayout;
     auto* contagem = new QHBoxLayout;
-    contagem->addWidget(rotulo("Países selecionados:", this));
+    contagem->addWidget(rotulo(tq("Países selecionados:"), this));
     numpaises_ = rotulo("0", this);
     contagem->addWidget(numpaises_);
     contagem->addSpacing(20);
-    contagem->addWidget(rotulo("Times selecionados:", this));
+    contagem->addWidget(rotulo(tq("Times selecionados:"), this));
     numtimes_ = rotulo("0", this);
     for (QLabel* l : {numpaises_, numtimes_}) l->setMinimumWidth(40);
     contagem->addWidget(numtimes_);
     contagem->addStretch();
     direita->addLayout(contagem);
-    limite_ = rotulo("(o limite para este campeonato é de 1000 clubes, alguns clubes selecionados não serão incluídos)", this);
+    limite_ = rotulo(tq("(o limite para este campeonato é de 1000 clubes, alguns clubes selecionados não serão incluídos)"), this);
     limite_->setWordWrap(true);
     limite_->hide();
     direita->addWidget(limite_);
     direita->addSpacing(12);
-    direita->addWidget(rotulo("Sistema de disputa:", this));
-    formato10_ = new QRadioButton("4 divisões com 10 times cada", this);
-    formato20_ = new QRadioButton("2 divisões com 20 times cada", this);
+    direita->addWidget(rotulo(tq("Sistema de disputa:"), this));
+    formato10_ = new QRadioButton(tq("4 divisões com 10 times cada"), this);
+    formato20_ = new QRadioButton(tq("2 divisões com 20 times cada"), this);
     (formato == 2 ? formato20_ : formato10_)->setChecked(true);
     auto* grupo = new QButtonGroup(this);
     for (QRadioButton* r : {formato10_, formato20_}) {
@@ -61,7 +62,7 @@ TelaPersonalizado::TelaPersonalizado(Jogo& jogo, PreparacaoJogo& prep, int human
         claro(r);
         direita->addWidget(r);
     }
-    copa_ = new QCheckBox("Jogar Copa de clubes", this);
+    copa_ = new QCheckBox(tq("Jogar Copa de clubes"), this);
     copa_->setChecked(true);
     claro(copa_);
     direita->addWidget(copa_);
@@ -70,8 +71,8 @@ TelaPersonalizado::TelaPersonalizado(Jogo& jogo, PreparacaoJogo& prep, int human
     geral->addLayout(corpo);
 
     auto* botoes = new QHBoxLayout;
-    voltar_ = new QPushButton("<< Voltar", this);
-    continuar_ = new QPushButton("Continuar >>", this);
+    voltar_ = new QPushButton(tq("<< Voltar"), this);
+    continuar_ = new QPushButton(tq("Continuar >>"), this);
     botoes->addWidget(voltar_);
     botoes->addStretch();
     botoes->addWidget(continuar_);

@@ -128,7 +128,7 @@ void preenchejogadores(QTableWidget* t, const std::vector<LinhaJogador>& linhas)
         auto* c = new QTableWidgetItem;
         if (l.contundido) c->setIcon(QIcon(Recursos::instancia().icone("i_ct")));
         c->setData(Qt::UserRole, l.contundido);
-        if (l.contundido) c->setToolTip("Contundido");
+        if (l.contundido) c->setToolTip(tq("Contundido"));
         t->setItem(i, 2, c);
         auto* r = new QTableWidgetItem(q(l.nota));
         r->setTextAlignment(Qt::AlignCenter);
@@ -144,7 +144,7 @@ const char* ESTILO_GRADE =
 
 TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), grupos_(new std::vector<GrupoResultados>(resultadosdodia(jogo))) {
-    setWindowTitle("Resultados da rodada");
+    setWindowTitle(tq("Resultados da rodada"));
     setFixedSize(1340, 720);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(16, 12, 16, 12);
@@ -234,14 +234,14 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     dir->addLayout(meio);
 
     auto* titgols = texto(this, 11, true);
-    titgols->setText("<shad>Gols</shad>");
+    titgols->setText("<shad>" + tq("Gols") + "</shad>");
     dir->addWidget(titgols);
     gols_ = coluna(this);
     // Both sections scroll when a match has more lines, so the team lists above keep
     // their full height on a 768-pixel screen.
     dir->addWidget(secao(gols_, 4 * 17, this));
     auto* titcartoes = texto(this, 11, true);
-    titcartoes->setText("<shad>Cartões</shad>");
+    titcartoes->setText("<shad>" + tq("Cartões") + "</shad>");
     dir->addWidget(titcartoes);
     auto* cartoes = new QWidget(this);
     auto* cart = new QHBoxLayout(cartoes);
@@ -254,7 +254,7 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     dir->addStretch(1);
 
     auto* botoes = new QHBoxLayout;
-    classificacao_ = new QPushButton("Classificação após a rodada", this);
+    classificacao_ = new QPushButton(tq("Classificação após a rodada"), this);
     {
         // Friendlies, the national cup and the club world cup have no table; the
         // national-team tournaments open their own.
@@ -267,7 +267,7 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
             abreclassificacao(jogo_, codigo, this, alvo);
         });
     }
-    continuar_ = new QPushButton("Continuar >>", this);
+    continuar_ = new QPushButton(tq("Continuar >>"), this);
     QFont fb = continuar_->font();
     fb.setBold(true);
     fb.setPointSize(12);
@@ -277,7 +277,7 @@ TelaPosRodada::TelaPosRodada(Jogo& jogo, const QString& legenda, QWidget* pai)
     connect(continuar_, &QPushButton::clicked, this, [this] { continua(); });
     botoes->addWidget(classificacao_);
     // The archived report of the selected match (also a double click on its row).
-    relatorio_ = new QPushButton("Relatório da partida", this);
+    relatorio_ = new QPushButton(tq("Relatório da partida"), this);
     relatorio_->setMinimumSize(170, 34);
     connect(relatorio_, &QPushButton::clicked, this, [this] { abrerelatorio(); });
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha) {

@@ -99,7 +99,7 @@ protected:
 
 TelaRelatorio::TelaRelatorio(const Jogo& jogo, int sumula, int lado, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), sumula_(sumula) {
-    setWindowTitle("Relatório da partida");
+    setWindowTitle(tq("Relatório da partida"));
     // Always opened over another screen: Escape closes it as "Fechar >>" does.
     setFechavel(true);
     setFixedSize(1180, 700);
@@ -187,7 +187,7 @@ TelaRelatorio::TelaRelatorio(const Jogo& jogo, int sumula, int lado, QWidget* pa
 
     // "Estatísticas": home figure, label, away figure.
     auto* titest = texto(this, 11, true);
-    titest->setText("<shad>Estatísticas</shad>");
+    titest->setText("<shad>" + tq("Estatísticas") + "</shad>");
     titest->setAlinhamento(Qt::AlignCenter);
     esq->addWidget(titest);
     numeros_ = gradeestatisticas(this, 70, 170, 24);
@@ -220,7 +220,7 @@ TelaRelatorio::TelaRelatorio(const Jogo& jogo, int sumula, int lado, QWidget* pa
     taticas_ = texto(this, 9);
     dir->addWidget(taticas_);
     dir->addStretch(1);
-    fechar_ = new QPushButton("Fechar >>", this);
+    fechar_ = new QPushButton(tq("Fechar >>"), this);
     QFont fb = fechar_->font();
     fb.setBold(true);
     fb.setPointSize(12);
@@ -240,9 +240,8 @@ void TelaRelatorio::mostralado(int lado) {
     const FormacaoInicial f = formacaoinicial(jogo_, sumula_, lado);
     const bool valida = sumula_ >= 0 && static_cast<size_t>(sumula_) < jogo_.sumulas.size();
     const int clube = valida ? jogo_.sumulas[static_cast<size_t>(sumula_)].v[lado == 1 ? sumula::MANDANTE : sumula::VISITANTE] : -1;
-    formacao_->setText(valida ? "<shad>Formação inicial: " + nomedoclube(jogo_, clube).toHtmlEscaped() + "  " + q(f.formacao) +
-                                    "</shad>"
-                              : QString());
+    const QString formacao = tq("Formação inicial: %1  %2").arg(nomedoclube(jogo_, clube).toHtmlEscaped(), q(f.formacao));
+    formacao_->setText(valida ? "<shad>" + formacao + "</shad>" : QString());
     taticas_->setText(valida ? "<shad>" + q(f.taticas).toHtmlEscaped() + "</shad>" : QString());
     for (int s = 0; s < 11; ++s) {
         campo_->nomes[s] = nomedojogador(jogo_, f.jogadores[s]);

@@ -18,6 +18,7 @@
 #include "interface/telapenalti.h"
 #include "interface/telasqt.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -25,7 +26,19 @@ namespace {
 
 constexpr int LINHAS_POR_COLUNA = 20;
 constexpr int VELOCIDADES_TECLA[6] = {3000, 2000, 600, 300, 100, 50};
-const char* NOMES_VELOCIDADE[6] = {"Lento", "Normal", "Bem rápido", "Super rápido", "Ultra rápido", "Hiper rápido"};
+const char* NOMES_VELOCIDADE[6] = {TRADUZIVEL("Lento"),        TRADUZIVEL("Normal"),       TRADUZIVEL("Bem rápido"),
+                                   TRADUZIVEL("Super rápido"), TRADUZIVEL("Ultra rápido"), TRADUZIVEL("Hiper rápido")};
+
+// Divisions 1 to 4 one text each: the ordinal is said differently in each language.
+const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
+                                TRADUZIVEL("4ª divisão")};
+const char* const VERDIVISAO[4] = {TRADUZIVEL("[ ver 1ª divisão ]"), TRADUZIVEL("[ ver 2ª divisão ]"),
+                                   TRADUZIVEL("[ ver 3ª divisão ]"), TRADUZIVEL("[ ver 4ª divisão ]")};
+
+QString textodivisao(int d) { return d >= 1 && d <= 4 ? tq(DIVISAO[d - 1]) : QString::number(d) + "ª divisão"; }
+QString textoverdivisao(int d) {
+    return d >= 1 && d <= 4 ? tq(VERDIVISAO[d - 1]) : "[ ver " + QString::number(d) + "ª divisão ]";
+}
 
 QLabel* nomeclube(const time_& t, Qt::Alignment a, QWidget* pai) {
     auto* l = new QLabel(q(t.nome.utf8()), pai);
@@ -54,7 +67,7 @@ QLabel* golslabel(QWidget* pai) {
 } // namespace
 
 TelaRodada::TelaRodada(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Rodada");
+    setWindowTitle(tq("Rodada"));
     setFixedSize(1340, 720);
     relogio_ = new QTimer(this);
     relogio_->setSingleShot(true);
@@ -82,7 +95,8 @@ TelaRodada::TelaRodada(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     velocidade_ = new RotuloHtml(this);
     velocidade_->setCorPadrao(QColor(220, 220, 220));
     // Room for the longest speed name, so the progress bar keeps its width at every speed.
-    velocidade_->setFixedWidth(QFontMetrics(velocidade_->font()).horizontalAdvance("Velocidade: Super rápido") + 16);
+    const QString maislonga = tq("Velocidade: %1").arg(tq("Super rápido"));
+    velocidade_->setFixedWidth(QFontMetrics(velocidade_->font()).horizontalAdvance(maislonga) + 16);
     relogio->addWidget(tempo_);
     relogio->addWidget(minuto_);
     relogio->addWidget(barra_, 1);
@@ -110,7 +124,7 @@ TelaRodada::TelaRodada(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     grade_->setHorizontalSpacing(4);
     grade_->setVerticalSpacing(3);
     v->addWidget(area_, 1);
-    auto* dica = rotulo("F1 a F6: velocidade do jogo", this);
+    auto* dica = rotulo(tq("F1 a F6: velocidade do jogo"), this);
     dica->setStyleSheet("color:#bbbbbb");
     v->addWidget(dica);
 
@@ -131,8 +145,8 @@ void TelaRodada::atualizavelocidade() {
     const int ms = intervalo();
     QString nome;
     for (int k = 0; k < 6; ++k)
-        if (VELOCIDADES_TECLA[k] == ms) nome = NOMES_VELOCIDADE[k];
-    velocidade_->setText("<shad>Velocidade: " + (nome.isEmpty() ? QString::number(ms) + " ms" : nome) + "</shad>");
+        if (VELOCIDADES_TECLA[k] == ms) nome = tq(NOMES_VELOCIDADE[k]);
+    velocidade_->setText("<shad>" + tq("Velocidade: %1").arg(nome.isEmpty() ? QString::number(ms) + " ms" : nome) + "</shad>");
 }
 
 void TelaRodada::montalinhas() {
@@ -189,11 +203,11 @@ void TelaRodada::dispoe() {
         if (std::find(divisoes.begin(), divisoes.end(), l.divisao) == divisoes.end()) divisoes.push_back(l.divisao);
     std::sort(divisoes.begin(), divisoes.end());
     const bool liga = jogo_.estado.competicaoatual == LIGA;
-    cabecalho_->setText(liga ? "<shad>" + QString::number(divisao_) + "ª divisão</shad>" : QString());
+    cabecalho_->setText(liga ? "<shad>" + textodivisao(divisao_) + "</shad>" : QString());
     if (divisoes.size() > 1)
         for (int d : divisoes) {
             if (d == divisao_) continue;
-            auto* r = new RotuloHtml("<shad><u>[ ver " + QString::number(d) + "ª divisão ]</u></shad>", barralinks_);
+            auto* r = new RotuloHtml("<shad><u>" + textoverdivisao(d) + "</u></shad>", barralinks_);
             r->setCorPadrao(QColor(150, 210, 255));
             r->setClicavel(true);
             connect(r, &RotuloHtml::clicado, this, [this, d] { mostradivisao(d); });
@@ -282,7 +296,7 @@ void TelaRodada::mostrapendentes() {
 }
 
 void TelaRodada::mostraintervalo() {
-    minuto_->setText("Intervalo");
+    minuto_->setText(tq("Intervalo"));
     if (intervalomostrado_) return;  // the whistle blew before the tactics screens
     intervalomostrado_ = true;
     Recursos::instancia().tocasom("intervalo");
@@ -317,7 +331,7 @@ void TelaRodada::aplica(const Tique& t) {
     if (!t.rotulo.empty()) tempo_->setText(q(t.rotulo));
     for (const std::string& s : t.sons) Recursos::instancia().tocasom(q(s));
     if (t.desempate) {
-        tempo_->setText("Desempate por Penaltis");
+        tempo_->setText(tq("Desempate por Penaltis"));
         repaint();
         const int ms = t.desempateunico ? 3000 : 30;
         emit pausadesempate(ms);

@@ -20,15 +20,26 @@
 #include "interface/textoqt.h"
 #include "partida/posrodada.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
+namespace {
+// Divisions 1 to 4 one text each: the ordinal is said differently in each language.
+const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
+                                TRADUZIVEL("4ª divisão")};
+QString textodivisao(int d) { return d >= 1 && d <= 4 ? tq(DIVISAO[d - 1]) : QString::number(d) + "ª divisão"; }
+} // namespace
+
 TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Tabela de jogos");
+    setWindowTitle(tq("Tabela de jogos"));
     setFixedSize(1000, 700);
     auto* geral = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    static const char* const nomes[NUM_VISOES] = {"Nacional", "Estadual", "Libertadores", "Sul-Americana", "Liga Campeões", "Copa UEFA"};
+    // Shown in the player's language where the buttons are made.
+    static const char* const nomes[NUM_VISOES] = {TRADUZIVEL("Nacional"),      TRADUZIVEL("Estadual"),
+                                                  TRADUZIVEL("Libertadores"),  TRADUZIVEL("Sul-Americana"),
+                                                  TRADUZIVEL("Liga Campeões"), TRADUZIVEL("Copa UEFA")};
     botoescompeticoes(this, topo, jogo_, nomes, botoes_, [this](int v) { mostra(static_cast<Visao>(v)); });
     geral->addLayout(topo);
 
@@ -41,7 +52,7 @@ TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) 
     selecao->addWidget(local_);
     selecao->addWidget(sub_);
     selecao->addSpacing(30);
-    selecao->addWidget(rotulo("Rodada:", this));
+    selecao->addWidget(rotulo(tq("Rodada:"), this));
     anterior_ = new QPushButton("<", this);
     proxima_ = new QPushButton(">", this);
     anterior_->setFixedWidth(32);
@@ -53,7 +64,7 @@ TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) 
     selecao->addWidget(rodada_);
     selecao->addWidget(proxima_);
     selecao->addStretch(1);
-    chave_ = new QPushButton("Tabela 2ª fase", this);
+    chave_ = new QPushButton(tq("Tabela 2ª fase"), this);
     selecao->addWidget(chave_);
     geral->addLayout(selecao);
     connect(local_, &QComboBox::activated, this, [this] {
@@ -76,7 +87,7 @@ TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) 
         if (codigo == 4 || codigo == 6) abrechave(jogo_, codigo, alvo, this);
     });
 
-    grade_ = gradeleitura(this, {"", "", "", "", "", "Público", "Renda"});
+    grade_ = gradeleitura(this, {"", "", "", "", "", tq("Público"), tq("Renda")});
     const int larguras[NUM_COLUNAS] = {28, 250, 70, 250, 28, 90, 110};
     for (int c = 0; c < NUM_COLUNAS; ++c) grade_->setColumnWidth(c, larguras[c]);
     grade_->horizontalHeader()->setStretchLastSection(true);
@@ -151,7 +162,7 @@ void TelaRodadas::preenchesub() {
     codigoealvo(codigo, alvo);
     if (codigo == 1) {
         const int n = alvo >= 0 && alvo < static_cast<int>(jogo_.ligas.size()) ? jogo_.ligas[static_cast<size_t>(alvo)].numdivisoes : 0;
-        for (int d = 1; d <= n; ++d) sub_->addItem(QString::number(d) + "ª divisão");
+        for (int d = 1; d <= n; ++d) sub_->addItem(textodivisao(d));
         // Start at the division of the coach's club when it plays in this league.
         const int clube = clubereferencia(jogo_);
         if (clube >= 0 && n > 0 && alvo < static_cast<int>(jogo_.ligas.size()) &&
@@ -159,7 +170,7 @@ void TelaRodadas::preenchesub() {
             sub_->setCurrentIndex(std::clamp(jogo_.times[static_cast<size_t>(clube)].divisao, 1, n) - 1);
     } else {
         const int n = codigo == 3 ? std::min(jogo_.estaduais[static_cast<size_t>(std::clamp(alvo, 0, 26))].numgrupos, 4) : 8;
-        for (int g = 1; g <= n; ++g) sub_->addItem("Grupo " + QString::number(g));
+        for (int g = 1; g <= n; ++g) sub_->addItem(tq("Grupo %1").arg(g));
     }
 }
 

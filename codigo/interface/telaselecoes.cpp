@@ -17,6 +17,7 @@
 #include "interface/estilo.h"
 #include "interface/quadrosqt.h"
 #include "interface/textoqt.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -52,11 +53,11 @@ TelaSelecoes::TelaSelecoes(const Jogo& jogo, int codigo, QWidget* pai) : TelaBas
             if (a.gp != b.gp) return a.gp > b.gp;
             return a.v > b.v;
         });
-        QString rotulogrupo = "Grupo " + QString(QChar('A' + g));
+        QString rotulogrupo = tq("Grupo %1").arg(QChar('A' + g));
         if (!cidades.empty()) rotulogrupo += " - " + q(cidades[static_cast<size_t>(g) % cidades.size()]);
         auto* caixa = new QVBoxLayout;
         caixa->addWidget(rotulo(rotulogrupo, pagina));
-        auto* t = gradeleitura(pagina, {"Time", "PG", "J", "V", "E", "D", "GP", "GC", "SG"});
+        auto* t = gradeleitura(pagina, {tq("Time"), tq("PG"), tq("J"), tq("V"), tq("E"), tq("D"), tq("GP"), tq("GC"), tq("SG")});
         t->setColumnWidth(0, 190);
         for (int c = 1; c <= 8; ++c) t->setColumnWidth(c, 34);
         t->setRowCount(static_cast<int>(linhas.size()));
@@ -75,15 +76,19 @@ TelaSelecoes::TelaSelecoes(const Jogo& jogo, int codigo, QWidget* pai) : TelaBas
         grade->addLayout(caixa, g / 2, g % 2);
         grupos_.append(t);
     }
-    abas_->addTab(pagina, "Grupos");
+    abas_->addTab(pagina, tq("Grupos"));
 
     // Bracket: every knock-out match, with its slot labels until its teams are known.
-    chave_ = gradeleitura(abas_, {"Jogo", "Local", "Time 1", "Placar", "Time 2"});
+    chave_ = gradeleitura(abas_, {tq("Jogo"), tq("Local"), tq("Time 1"), tq("Placar"), tq("Time 2")});
     const int ultimo = codigo == 7 ? 16 : 8;
-    static const char* FASESCOPA[] = {"Oitavas", "Oitavas", "Oitavas", "Oitavas", "Oitavas", "Oitavas", "Oitavas",
-                                      "Oitavas", "Quartas", "Quartas", "Quartas", "Quartas", "Semi", "Semi",
-                                      "Final", "3º lugar"};
-    static const char* FASESOUTRAS[] = {"Quartas", "Quartas", "Quartas", "Quartas", "Semi", "Semi", "Final", "3º lugar"};
+    static const char* FASESCOPA[] = {TRADUZIVEL("Oitavas"), TRADUZIVEL("Oitavas"), TRADUZIVEL("Oitavas"),
+                                      TRADUZIVEL("Oitavas"), TRADUZIVEL("Oitavas"), TRADUZIVEL("Oitavas"),
+                                      TRADUZIVEL("Oitavas"), TRADUZIVEL("Oitavas"), TRADUZIVEL("Quartas"),
+                                      TRADUZIVEL("Quartas"), TRADUZIVEL("Quartas"), TRADUZIVEL("Quartas"),
+                                      TRADUZIVEL("Semi"), TRADUZIVEL("Semi"), TRADUZIVEL("Final"), TRADUZIVEL("3º lugar")};
+    static const char* FASESOUTRAS[] = {TRADUZIVEL("Quartas"), TRADUZIVEL("Quartas"), TRADUZIVEL("Quartas"),
+                                        TRADUZIVEL("Quartas"), TRADUZIVEL("Semi"),    TRADUZIVEL("Semi"),
+                                        TRADUZIVEL("Final"),   TRADUZIVEL("3º lugar")};
     chave_->setRowCount(ultimo);
     for (int n = 1; n <= ultimo; ++n) {
         const jogoselecao_& s = jogo.jogosselecoes[static_cast<size_t>(n - 1)];
@@ -93,7 +98,7 @@ TelaSelecoes::TelaSelecoes(const Jogo& jogo, int codigo, QWidget* pai) : TelaBas
                             : new QTableWidgetItem(q(rotulochave(codigo, n, l)));
         };
         const char* fase = codigo == 7 ? FASESCOPA[n - 1] : FASESOUTRAS[n - 1];
-        chave_->setItem(n - 1, 0, new QTableWidgetItem(QString::number(n) + " - " + fase));
+        chave_->setItem(n - 1, 0, new QTableWidgetItem(QString::number(n) + " - " + tq(fase)));
         chave_->setItem(n - 1, 1, new QTableWidgetItem(cidades.empty() ? QString() : q(cidades[static_cast<size_t>(n - 1) % cidades.size()])));
         chave_->setItem(n - 1, 2, lado(s.time1, 1));
         chave_->setItem(n - 1, 3, new QTableWidgetItem(definido ? q(s.placar.utf8()) : QString()));
@@ -104,7 +109,7 @@ TelaSelecoes::TelaSelecoes(const Jogo& jogo, int codigo, QWidget* pai) : TelaBas
     chave_->setColumnWidth(2, 260);
     chave_->setColumnWidth(3, 130);
     chave_->horizontalHeader()->setStretchLastSection(true);
-    abas_->addTab(chave_, "Mata-mata");
+    abas_->addTab(chave_, tq("Mata-mata"));
     if (jogo.estado.faseselecoes >= 4) abas_->setCurrentIndex(1);
     rodapefechar(this, geral);
 }

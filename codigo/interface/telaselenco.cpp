@@ -23,8 +23,8 @@ int clubedojogador(const Jogo& jogo, int jogador) {
 
 QHBoxLayout* botoesokcancelar(QWidget* tela, QPushButton*& ok, QPushButton*& cancelar) {
     auto* b = new QHBoxLayout;
-    ok = new QPushButton("OK", tela);
-    cancelar = new QPushButton("Cancelar", tela);
+    ok = new QPushButton(tq("OK"), tela);
+    cancelar = new QPushButton(tq("Cancelar"), tela);
     ok->setDefault(true);
     b->addStretch(1);
     b->addWidget(ok);
@@ -35,7 +35,7 @@ QHBoxLayout* botoesokcancelar(QWidget* tela, QPushButton*& ok, QPushButton*& can
 
 TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai)
     : TelaDoClube(jogo, clubedojogador(jogo, jogador), pai) {
-    setWindowTitle("Escolher número");
+    setWindowTitle(tq("Escolher número"));
     const jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));
     auto* v = new QVBoxLayout(this);
     auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), true);
@@ -45,7 +45,7 @@ TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai)
     numeros_->setObjectName("numero");
     numeros_->setMinimumWidth(260);
     controleclaro(numeros_);
-    numeros_->addItem("Sem número");
+    numeros_->addItem(tq("Sem número"));
     QString donos[29];
     for (size_t i = 1; i < jogo.jogadores.size(); ++i) {
         const jogador_& o = jogo.jogadores[i];
@@ -53,7 +53,7 @@ TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai)
     }
     for (int n = 1; n <= 28; ++n) numeros_->addItem(QString::number(n) + " - " + donos[n]);
     numeros_->setCurrentIndex(std::clamp(j.camisa, 0, 28));
-    form->addRow(rotulo("Número:"), numeros_);
+    form->addRow(rotulo(tq("Número:")), numeros_);
     v->addLayout(form);
     v->addLayout(botoesokcancelar(this, ok_, cancelar_));
     connect(ok_, &QPushButton::clicked, this, [this] { fechar(QDialog::Accepted); });
@@ -62,7 +62,7 @@ TelaNumero::TelaNumero(Jogo& jogo, int jogador, QWidget* pai)
 
 TelaAposentar::TelaAposentar(Jogo& jogo, int jogador, QWidget* pai)
     : TelaDoClube(jogo, clubedojogador(jogo, jogador), pai) {
-    setWindowTitle("Aposentar jogador");
+    setWindowTitle(tq("Aposentar jogador"));
     const jogador_& j = jogo.jogadores.at(static_cast<size_t>(jogador));
     auto* v = new QVBoxLayout(this);
     auto* quem = rotulo(q(j.nome.utf8()) + " - " + QChar(letraposicao(j.posicao)), true);
@@ -75,8 +75,8 @@ TelaAposentar::TelaAposentar(Jogo& jogo, int jogador, QWidget* pai)
     controleclaro(posicao_);
     for (int p = 0; p < 5; ++p) posicao_->addItem(q(nomeposicao(p)));
     posicao_->setCurrentIndex(std::clamp(static_cast<int>(j.posicao), 0, 4));
-    form->addRow(rotulo("Nome do jogador a ser promovido:"), nome_);
-    form->addRow(rotulo("Posição:"), posicao_);
+    form->addRow(rotulo(tq("Nome do jogador a ser promovido:")), nome_);
+    form->addRow(rotulo(tq("Posição:")), posicao_);
     v->addLayout(form);
     v->addLayout(botoesokcancelar(this, ok_, cancelar_));
     connect(ok_, &QPushButton::clicked, this, [this] {

@@ -32,6 +32,7 @@
 #include "interface/textoqt.h"
 #include "utils/data.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -73,12 +74,12 @@ void acoesmercadoelenco(QMenu* menu, Jogo& jogo, int jogador, QWidget* pai, std:
     if (jogador <= 0 || static_cast<size_t>(jogador) >= jogo.jogadores.size()) return;
     const jogador_& j = jog(jogo, jogador);
     if (j.emprestimo == 2) {
-        QObject::connect(menu->addAction("Cancelar Empréstimo"), &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
+        QObject::connect(menu->addAction(tq("Cancelar Empréstimo")), &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
             const std::string recusa = cancelaemprestimo(jogo, jogador);
             if (!recusa.empty()) mostraaviso(pai, q(recusa));
             depois();
         });
-        QAction* comprar = menu->addAction("Comprar jogador");
+        QAction* comprar = menu->addAction(tq("Comprar jogador"));
         // Bought from his owner at his value: only with that much in cash.
         comprar->setEnabled(podecompraremprestado(jogo, jogador));
         QObject::connect(comprar, &QAction::triggered, pai, [&jogo, jogador, pai, depois] {
@@ -86,12 +87,12 @@ void acoesmercadoelenco(QMenu* menu, Jogo& jogo, int jogador, QWidget* pai, std:
             depois();
         });
     } else if (j.emprestimo == 1) {
-        QObject::connect(menu->addAction("Não pôr para empréstimo"), &QAction::triggered, pai, [&jogo, jogador, depois] {
+        QObject::connect(menu->addAction(tq("Não pôr para empréstimo")), &QAction::triggered, pai, [&jogo, jogador, depois] {
             poeparaemprestimo(jogo, jogador, false);
             depois();
         });
     } else if (podeoferecerparaemprestimo(jogo, jogador)) {
-        QObject::connect(menu->addAction("Pôr para empréstimo"), &QAction::triggered, pai, [&jogo, jogador, depois] {
+        QObject::connect(menu->addAction(tq("Pôr para empréstimo")), &QAction::triggered, pai, [&jogo, jogador, depois] {
             poeparaemprestimo(jogo, jogador, true);
             depois();
         });
@@ -100,8 +101,8 @@ void acoesmercadoelenco(QMenu* menu, Jogo& jogo, int jogador, QWidget* pai, std:
 
 bool perguntaaumento(QWidget* pai, const QString& texto) {
     QMessageBox caixa(QMessageBox::Question, "Quintaro 2010", texto, QMessageBox::NoButton, pai);
-    QPushButton* aceitar = caixa.addButton("Aceitar", QMessageBox::YesRole);
-    caixa.addButton("Recusar", QMessageBox::NoRole);
+    QPushButton* aceitar = caixa.addButton(tq("Aceitar"), QMessageBox::YesRole);
+    caixa.addButton(tq("Recusar"), QMessageBox::NoRole);
     caixa.exec();
     return caixa.clickedButton() == aceitar;
 }
@@ -131,19 +132,20 @@ TelaElencoClube::TelaElencoClube(Jogo& jogo, int c, QWidget* pai)
     };
     diretoria_ = barra(t.confdiretoria);
     torcida_ = barra(t.conftorcida);
-    confianca->addRow(rotulo(this, "<shad>Confiança da diretoria:</shad>", texto, 10), diretoria_);
-    confianca->addRow(rotulo(this, "<shad>Confiança da torcida:</shad>", texto, 10), torcida_);
+    confianca->addRow(rotulo(this, "<shad>" + tq("Confiança da diretoria:") + "</shad>", texto, 10), diretoria_);
+    confianca->addRow(rotulo(this, "<shad>" + tq("Confiança da torcida:") + "</shad>", texto, 10), torcida_);
     geral->addLayout(confianca);
-    lista_ = gradeleitura(this, {"", "Nome", "P", "F", "Idade", "Salário", "Passe", "Situação"});
+    lista_ = gradeleitura(this, {"", tq("Nome"), tq("P", "posição"), tq("F", "força"), tq("Idade"), tq("Salário"),
+                                 tq("Passe", "valor do passe"), tq("Situação")});
     lista_->setColumnHidden(0, true);
     lista_->setColumnWidth(1, 200);
     // "Situação" takes the rest of the row: "Disponível para venda - $1 milhão 500 mil".
     lista_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(lista_, 1);
     auto* botoes = new QHBoxLayout;
-    comprar_ = new QPushButton("Comprar", this);
-    oferta_ = new QPushButton("Fazer uma oferta", this);
-    emprestimo_ = new QPushButton("Pegar por empréstimo", this);
+    comprar_ = new QPushButton(tq("Comprar"), this);
+    oferta_ = new QPushButton(tq("Fazer uma oferta"), this);
+    emprestimo_ = new QPushButton(tq("Pegar por empréstimo"), this);
     for (QPushButton* b : {comprar_, oferta_, emprestimo_}) {
         b->setMinimumHeight(32);
         b->setVisible(comprador_ >= 0 && comprador_ != clube_);
@@ -173,7 +175,7 @@ QString TelaElencoClube::textocabecalho() const { return cabecalho_->textoSimple
 void TelaElencoClube::preenche() {
     const int antes = jogadorselecionado();
     cabecalho_->setText("<shad>" + q(linhadivisao(jogo_, clube_)) + " - " +
-                        QString::number(clube(jogo_, clube_).elenco) + " jogadores</shad>");
+                        tq("%1 jogadores").arg(QString::number(clube(jogo_, clube_).elenco)) + "</shad>");
     lista_->setRowCount(0);
     const std::vector<int> ordem = elencoordenado(jogo_, clube_);
     lista_->setRowCount(static_cast<int>(ordem.size()));
@@ -181,9 +183,9 @@ void TelaElencoClube::preenche() {
         const int i = ordem[static_cast<size_t>(l)];
         const jogador_& j = jog(jogo_, i);
         QString situacao;
-        if (j.emprestimo == 2) situacao = "Emprestado até " + q(textodata(j.fimcontrato));
-        else if (j.avenda) situacao = "Disponível para venda - $" + dinheiro(reais(j.precopedido));
-        else if (j.emprestimo == 1) situacao = "Disponível para empréstimo";
+        if (j.emprestimo == 2) situacao = tq("Emprestado até %1").arg(q(textodata(j.fimcontrato)));
+        else if (j.avenda) situacao = tq("Disponível para venda - $%1").arg(dinheiro(reais(j.precopedido)));
+        else if (j.emprestimo == 1) situacao = tq("Disponível para empréstimo");
         lista_->setItem(l, 0, item(QString::number(i), i));
         lista_->setItem(l, 1, item(q(j.nome.utf8()) + (j.estrela ? " ★" : "")));
         lista_->setItem(l, 2, item(QString(QChar(letraposicao(j.posicao)))));
@@ -259,7 +261,7 @@ void TelaElencoClube::pedeemprestimo() {
     const int j = jogadorselecionado();
     if (j <= 0) return;
     const std::string r = quintaro::pedeemprestimo(jogo_, j, comprador_);
-    avisa(r.empty() ? QString("Empréstimo realizado até ") + q(textodata(jog(jogo_, j).fimcontrato)) : q(r));
+    avisa(r.empty() ? tq("Empréstimo realizado até %1").arg(q(textodata(jog(jogo_, j).fimcontrato))) : q(r));
     preenche();
     if (r.empty()) avisanegocio();
 }
@@ -275,27 +277,28 @@ TelaElencoClube* abreelencoclube(Jogo& jogo, int c, QWidget* pai) {
 
 TelaOferta::TelaOferta(Jogo& jogo, int jogador, int comprador, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), jogador_(jogador), comprador_(comprador) {
-    setWindowTitle("Fazer proposta pelo jogador");
+    setWindowTitle(tq("Fazer proposta pelo jogador"));
     setFechavel(true);
     const auto& j = jog(jogo_, jogador_);
     auto* geral = new QVBoxLayout(this);
     geral->addWidget(rotulo(this, "<shad><b>" + plano(j.nome.utf8()) + "</b> (" +
                                       plano(clube(jogo_, j.time).nome.utf8()) + ")</shad>", Qt::white, 12));
     auto* forma = new QFormLayout;
-    forma->addRow(rotulo(this, "<shad>Valor do passe:</shad>"), rotulo(this, "<shad>$" + dinheiro(reais(j.passe)) + "</shad>"));
+    forma->addRow(rotulo(this, "<shad>" + tq("Valor do passe:") + "</shad>"),
+                  rotulo(this, "<shad>$" + dinheiro(reais(j.passe)) + "</shad>"));
     campo_ = new QLineEdit(this);
     campo_->setObjectName("proposta");
     campo_->setMaxLength(7);
     auto* linha = new QHBoxLayout;
     linha->addWidget(campo_);
-    linha->addWidget(rotulo(this, "<shad>(em milhares de $)</shad>"));
-    forma->addRow(rotulo(this, "<shad>Sua proposta:</shad>"), linha);
+    linha->addWidget(rotulo(this, "<shad>" + tq("(em milhares de $)") + "</shad>"));
+    forma->addRow(rotulo(this, "<shad>" + tq("Sua proposta:") + "</shad>"), linha);
     geral->addLayout(forma);
     aviso_ = rotulo(this, {}, QColor(255, 230, 120));
     geral->addWidget(aviso_);
     auto* baixo = new QHBoxLayout;
-    propor_ = new QPushButton("Propor compra", this);
-    auto* cancelar = new QPushButton("Cancelar", this);
+    propor_ = new QPushButton(tq("Propor compra"), this);
+    auto* cancelar = new QPushButton(tq("Cancelar"), this);
     baixo->addStretch(1);
     baixo->addWidget(propor_);
     baixo->addWidget(cancelar);
@@ -313,8 +316,8 @@ void TelaOferta::valida() {
     const std::string texto = campo_->text().toStdString();
     QString erro;
     if (texto.empty()) erro.clear();
-    else if (!lemilhares(texto, v) || v <= 0) erro = "Digite um número inteiro positivo, em milhares de $.";
-    else if (paramoeda(v) > clube(jogo_, comprador_).caixa) erro = q(TEXTO_MAIOR_QUE_CAIXA);
+    else if (!lemilhares(texto, v) || v <= 0) erro = tq("Digite um número inteiro positivo, em milhares de $.");
+    else if (paramoeda(v) > clube(jogo_, comprador_).caixa) erro = tq(TEXTO_MAIOR_QUE_CAIXA);
     else erro = "$" + dinheiro(v);
     aviso_->setText(erro.isEmpty() ? QString() : "<shad>" + erro + "</shad>");
     propor_->setEnabled(!texto.empty() && lemilhares(texto, v) && v > 0 && paramoeda(v) <= clube(jogo_, comprador_).caixa);
@@ -340,15 +343,15 @@ void TelaOferta::propoe() {
 // ---------------------------------------------------------------- the sale
 
 TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jogo_(jogo), jogador_(jogador) {
-    setWindowTitle("Venda de jogador");
+    setWindowTitle(tq("Venda de jogador"));
     setFechavel(true);
     const auto& j = jog(jogo_, jogador_);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(rotulo(this, "<shad><b>" + plano(j.nome.utf8()) + "</b> - Valor do passe: $" +
-                                      dinheiro(reais(j.passe)) + "</shad>", Qt::white, 12));
+    geral->addWidget(rotulo(this, "<shad><b>" + plano(j.nome.utf8()) + "</b> - " +
+                                      tq("Valor do passe: $%1").arg(dinheiro(reais(j.passe))) + "</shad>", Qt::white, 12));
     auto* grupo = new QButtonGroup(this);
-    leilao_ = new QRadioButton("Vender jogador no leilão", this);
-    lista_ = new QRadioButton("Colocar à venda à espera de um comprador:", this);
+    leilao_ = new QRadioButton(tq("Vender jogador no leilão"), this);
+    lista_ = new QRadioButton(tq("Colocar à venda à espera de um comprador:"), this);
     // Nothing chosen at first: one careless click must not auction a player. The palette
     // (not a style sheet) keeps the radio dots drawn as the platform draws them.
     for (QRadioButton* r : {leilao_, lista_}) {
@@ -363,27 +366,28 @@ TelaVenda::TelaVenda(Jogo& jogo, int jogador, QWidget* pai) : TelaBase(pai), jog
         e->setPlaceholderText("100");
     }
     g->addWidget(leilao_, 0, 0, 1, 3);
-    g->addWidget(rotulo(this, "<shad>Preço inicial:</shad>"), 1, 0);
+    g->addWidget(rotulo(this, "<shad>" + tq("Preço inicial:") + "</shad>"), 1, 0);
     g->addWidget(precoleilao_, 1, 1);
-    g->addWidget(rotulo(this, "<shad>(em milhares de $)</shad>"), 1, 2);
+    g->addWidget(rotulo(this, "<shad>" + tq("(em milhares de $)") + "</shad>"), 1, 2);
     g->addWidget(lista_, 2, 0, 1, 3);
-    g->addWidget(rotulo(this, "<shad>Preço fixado:</shad>"), 3, 0);
+    g->addWidget(rotulo(this, "<shad>" + tq("Preço fixado:") + "</shad>"), 3, 0);
     g->addWidget(precolista_, 3, 1);
-    g->addWidget(rotulo(this, "<shad>(em milhares de $)</shad>"), 3, 2);
+    g->addWidget(rotulo(this, "<shad>" + tq("(em milhares de $)") + "</shad>"), 3, 2);
     geral->addLayout(g);
-    auto* nota = rotulo(this, "<shad>(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o tempo de "
-                              "contrato que falta)</shad>", Qt::white, 9);
+    auto* nota = rotulo(this, "<shad>" + tq("(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o tempo de "
+                                             "contrato que falta)") + "</shad>", Qt::white, 9);
     nota->setQuebraLinha(true);
     geral->addWidget(nota);
     const int pct = percentualmulta(j.fimcontrato - jogo_.dataatual);
-    multa_ = rotulo(this, "<shad>Multa estimada para este jogador: " + QString::number(pct) + "% do valor total</shad>");
+    multa_ = rotulo(this,
+                    "<shad>" + tq("Multa estimada para este jogador: %1% do valor total").arg(QString::number(pct)) + "</shad>");
     multa_->setVisible(pct > 0);
     geral->addWidget(multa_);
     aviso_ = rotulo(this, {}, QColor(255, 230, 120));
     geral->addWidget(aviso_);
     auto* baixo = new QHBoxLayout;
-    confirmar_ = new QPushButton("Confirmar", this);
-    auto* cancelar = new QPushButton("Cancelar", this);
+    confirmar_ = new QPushButton(tq("Confirmar"), this);
+    auto* cancelar = new QPushButton(tq("Cancelar"), this);
     baixo->addStretch(1);
     baixo->addWidget(confirmar_);
     baixo->addWidget(cancelar);
@@ -405,27 +409,27 @@ QString TelaVenda::textomulta() const { return multa_->textoSimples(); }
 
 void TelaVenda::confirma() {
     if (!leilao_->isChecked() && !lista_->isChecked()) {
-        aviso_->setText("<shad>Escolha o leilão ou a venda por preço fixado.</shad>");
+        aviso_->setText("<shad>" + tq("Escolha o leilão ou a venda por preço fixado.") + "</shad>");
         return;
     }
     QLineEdit* campo = leilao_->isChecked() ? precoleilao_ : precolista_;
     int64_t v = 100000;
     const std::string texto = campo->text().toStdString();
     if (!texto.empty() && (!lemilhares(texto, v) || v <= 0)) {
-        aviso_->setText("<shad>Digite um número inteiro positivo, em milhares de $.</shad>");
+        aviso_->setText("<shad>" + tq("Digite um número inteiro positivo, em milhares de $.") + "</shad>");
         return;
     }
     const int64_t passe = reais(jog(jogo_, jogador_).passe);
     // An auction may end at its starting price: far below the player's value, ask first.
     if (leilao_->isChecked() && v * 2 < passe) {
-        QMessageBox caixa(QMessageBox::Question, "Venda de jogador",
-                          "O preço inicial de $" + dinheiro(v) + " está muito abaixo do valor do passe de " +
-                              q(jog(jogo_, jogador_).nome.utf8()) + " ($" + dinheiro(passe) +
-                              ").\nIniciar o leilão assim mesmo?",
+        QMessageBox caixa(QMessageBox::Question, tq("Venda de jogador"),
+                          tq("O preço inicial de $%1 está muito abaixo do valor do passe de %2 ($%3).\n"
+                             "Iniciar o leilão assim mesmo?")
+                              .arg(dinheiro(v), q(jog(jogo_, jogador_).nome.utf8()), dinheiro(passe)),
                           QMessageBox::NoButton, this);
         caixa.setTextFormat(Qt::PlainText);
-        QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
-        caixa.setDefaultButton(caixa.addButton("Não", QMessageBox::NoRole));
+        QPushButton* sim = caixa.addButton(tq("Sim"), QMessageBox::YesRole);
+        caixa.setDefaultButton(caixa.addButton(tq("Não"), QMessageBox::NoRole));
         caixa.exec();
         if (caixa.clickedButton() != sim) return;
     }
@@ -447,7 +451,7 @@ int& TelaLeilao::espera() {
 }
 
 TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : TelaBase(pai), jogo_(jogo), jogador_(jogador) {
-    setWindowTitle("Venda de jogador em leilão");
+    setWindowTitle(tq("Venda de jogador em leilão"));
     resize(640, 460);
     const auto& j = jog(jogo_, jogador_);
     const int tipo = std::clamp(jogo_.estado.competicaoatual, 0, NUM_COMPETICOES - 1);
@@ -455,31 +459,33 @@ TelaLeilao::TelaLeilao(Jogo& jogo, int jogador, qint64 preco, QWidget* pai) : Te
     geral->addWidget(rotulo(this, "<shad><b>" + plano(j.nome.utf8()) + "</b> (" + QChar(letraposicao(j.posicao)) + ") - " +
                                       plano(clube(jogo_, j.time).nome.utf8()) + "</shad>", Qt::white, 14));
     QString status;
-    if (j.suspensao[tipo] > 1) status = "Suspenso por " + QString::number(j.suspensao[tipo]) + " jogo(s)";
-    else if (j.suspensao[tipo] == 1 || j.cartoes[tipo] >= 3) status = "Suspenso por 1 jogo";
-    else if (j.lesaoate > jogo_.dataatual) status = "Jogador contundido";
-    geral->addWidget(rotulo(this, "<shad>Força: " + QString::number(j.forca) + "<br>Principal característica: " +
-                                      q(std::string(nomehabilidade(j.habilidade1))) + "<br>Idade: " +
-                                      QString::number(j.idade) + "<br>Energia: " + QString::number(j.energia) +
-                                      "<br>Salário: " + q(textoreais(reais(j.salario))) + "<br>Jogos: " +
-                                      QString::number(j.jogos) + "  Gols: " + QString::number(j.gols) +
-                                      "  Cartões amarelos: " + QString::number(j.cartoestotal) + "<br>Status: " +
-                                      status + "</shad>"));
-    geral->addWidget(rotulo(this, "<shad><b>Preço inicial: $" + dinheiro(preco) + "</b></shad>", QColor(255, 230, 120), 13));
+    if (j.suspensao[tipo] > 1) status = tq("Suspenso por %1 jogo(s)").arg(QString::number(j.suspensao[tipo]));
+    else if (j.suspensao[tipo] == 1 || j.cartoes[tipo] >= 3) status = tq("Suspenso por 1 jogo");
+    else if (j.lesaoate > jogo_.dataatual) status = tq("Jogador contundido");
+    geral->addWidget(rotulo(this, "<shad>" + tq("Força: %1").arg(QString::number(j.forca)) + "<br>" +
+                                      tq("Principal característica: %1").arg(q(std::string(nomehabilidade(j.habilidade1)))) +
+                                      "<br>" + tq("Idade: %1").arg(QString::number(j.idade)) + "<br>" +
+                                      tq("Energia: %1").arg(QString::number(j.energia)) + "<br>" +
+                                      tq("Salário: %1").arg(q(textoreais(reais(j.salario)))) + "<br>" +
+                                      tq("Jogos: %1  Gols: %2  Cartões amarelos: %3")
+                                          .arg(QString::number(j.jogos), QString::number(j.gols), QString::number(j.cartoestotal)) +
+                                      "<br>" + tq("Status: %1").arg(status) + "</shad>"));
+    geral->addWidget(rotulo(this, "<shad><b>" + tq("Preço inicial: $%1").arg(dinheiro(preco)) + "</b></shad>",
+                            QColor(255, 230, 120), 13));
     licitante_ = rotulo(this, {}, Qt::white, 11);
     geral->addWidget(licitante_);
-    auto* explica = rotulo(this, "<shad>Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale à 300 mil, 1200 à 1 "
-                                 "milhão e duzentos etc</shad>", Qt::white, 9);
+    auto* explica = rotulo(this, "<shad>" + tq("Faça aqui sua oferta em milhares de $, por exemplo: 300 equivale à 300 mil, 1200 à 1 "
+                                              "milhão e duzentos etc") + "</shad>", Qt::white, 9);
     explica->setQuebraLinha(true);
     geral->addWidget(explica);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(rotulo(this, "<shad>Sua oferta:</shad>"));
+    linha->addWidget(rotulo(this, "<shad>" + tq("Sua oferta:") + "</shad>"));
     campo_ = new QLineEdit(this);
     campo_->setMaxLength(7);
     linha->addWidget(campo_);
     textooferta_ = rotulo(this);
     linha->addWidget(textooferta_, 1);
-    ofertar_ = new QPushButton("Ofertar", this);
+    ofertar_ = new QPushButton(tq("Ofertar"), this);
     linha->addWidget(ofertar_);
     geral->addLayout(linha);
     aviso_ = rotulo(this, {}, QColor(255, 200, 120));
@@ -510,8 +516,8 @@ qint64 TelaLeilao::pedelance(int c) {
     const std::string tecnico = t.tecnico >= 0 && static_cast<size_t>(t.tecnico) < jogo_.tecnicos.size()
                                     ? jogo_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8()
                                     : std::string();
-    licitante_->setText("<shad>" + plano(tecnico) + " (" + plano(t.nome.utf8()) + ") - Dinheiro em caixa: $" +
-                        dinheiro(reais(t.caixa)) + "</shad>");
+    licitante_->setText("<shad>" + plano(tecnico) + " (" + plano(t.nome.utf8()) + ") - " +
+                        tq("Dinheiro em caixa: $%1").arg(dinheiro(reais(t.caixa))) + "</shad>");
     campo_->clear();
     aviso_->setText({});
     campo_->setEnabled(true);
@@ -534,7 +540,7 @@ void TelaLeilao::oferta() {
     int64_t v = 0;
     if (!texto.empty() && !lemilhares(texto, v)) return;  // not a whole number: ignored
     if (paramoeda(v) > clube(jogo_, clube_).caixa) {
-        aviso_->setText("<shad>" + q(TEXTO_MAIOR_QUE_CAIXA) + "</shad>");
+        aviso_->setText("<shad>" + tq(TEXTO_MAIOR_QUE_CAIXA) + "</shad>");
         return;
     }
     lance_ = v;
@@ -554,13 +560,13 @@ void TelaLeilao::mostraresultado(const QString& texto) {
 // ---------------------------------------------------------------- latest transfers
 
 TelaTransferencias::TelaTransferencias(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Últimas transferências");
+    setWindowTitle(tq("Últimas transferências"));
     resize(900, 600);
     auto* geral = new QVBoxLayout(this);
-    geral->addWidget(rotulo(this, "<shad><b>Últimas transferências</b></shad>", Qt::white, 16));
+    geral->addWidget(rotulo(this, "<shad><b>" + tq("Últimas transferências") + "</b></shad>", Qt::white, 16));
     selecao_ = new QComboBox(this);
-    selecao_->addItem("Todos", -1);
-    selecao_->addItem("Técnicos", -2);
+    selecao_->addItem(tq("Todos"), -1);
+    selecao_->addItem(tq("Técnicos"), -2);
     const int ref = clubereferencia(jogo_);
     std::vector<int> clubes;
     for (const transferencia_& t : jogo_.transferencias)
@@ -568,9 +574,9 @@ TelaTransferencias::TelaTransferencias(Jogo& jogo, QWidget* pai) : TelaBase(pai)
             if (jogo_.clubereal(c) && std::find(clubes.begin(), clubes.end(), c) == clubes.end()) clubes.push_back(c);
     if (ref >= 0 && std::find(clubes.begin(), clubes.end(), ref) == clubes.end()) clubes.push_back(ref);
     std::sort(clubes.begin(), clubes.end(), [&](int a, int b) { return clube(jogo_, a).nome.utf8() < clube(jogo_, b).nome.utf8(); });
-    for (int c : clubes) selecao_->addItem("Jogadores - " + q(clube(jogo_, c).nome.utf8()), c);
+    for (int c : clubes) selecao_->addItem(tq("Jogadores - %1").arg(q(clube(jogo_, c).nome.utf8())), c);
     geral->addWidget(selecao_);
-    lista_ = gradeleitura(this, {"Data", "Jogador", "Clube de Origem", "Clube de Destino", "Valor"});
+    lista_ = gradeleitura(this, {tq("Data"), tq("Jogador"), tq("Clube de Origem"), tq("Clube de Destino"), tq("Valor")});
     lista_->setColumnWidth(1, 200);
     lista_->setColumnWidth(2, 200);
     lista_->setColumnWidth(3, 200);
@@ -586,7 +592,7 @@ void TelaTransferencias::preenche() {
     const int c = selecao_->currentData().toInt();
     lista_->setRowCount(0);
     if (c == -2) {
-        lista_->setHorizontalHeaderLabels({"Temporada", "Técnico", "Clube", "", ""});
+        lista_->setHorizontalHeaderLabels({tq("Temporada"), tq("Técnico"), tq("Clube"), "", ""});
         const auto& v = jogo_.contratacoestecnicos;
         lista_->setRowCount(static_cast<int>(v.size()));
         for (int l = 0; l < static_cast<int>(v.size()); ++l) {
@@ -598,7 +604,7 @@ void TelaTransferencias::preenche() {
         }
         return;
     }
-    lista_->setHorizontalHeaderLabels({"Data", "Jogador", "Clube de Origem", "Clube de Destino", "Valor"});
+    lista_->setHorizontalHeaderLabels({tq("Data"), tq("Jogador"), tq("Clube de Origem"), tq("Clube de Destino"), tq("Valor")});
     const std::vector<int> linhas = ultimastransferencias(jogo_, c);
     lista_->setRowCount(static_cast<int>(linhas.size()));
     for (int l = 0; l < static_cast<int>(linhas.size()); ++l) {
@@ -617,22 +623,25 @@ void abretransferencias(Jogo& jogo, QWidget* pai) { abretela(new TelaTransferenc
 // ---------------------------------------------------------------- player search
 
 TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
-    setWindowTitle("Procurar");
+    setWindowTitle(tq("Procurar"));
     resize(1200, 700);
     auto* geral = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     nome_ = new QLineEdit(this);
-    g->addWidget(rotulo(this, "<shad>Nome:</shad>"), 0, 0);
+    g->addWidget(rotulo(this, "<shad>" + tq("Nome:") + "</shad>"), 0, 0);
     g->addWidget(nome_, 0, 1);
-    g->addWidget(rotulo(this, "<shad>(deixe em branco para qualquer)</shad>", Qt::white, 9), 0, 2);
-    const char* titulos[NUM_COMBOS] = {"Posição:", "Idade:", "Força:", "Valor:", "Característica 1:", "Característica 2:",
-                                       "Nacionalidade:", "Só mostrar jogadores atuando no(a):"};
+    g->addWidget(rotulo(this, "<shad>" + tq("(deixe em branco para qualquer)") + "</shad>", Qt::white, 9), 0, 2);
+    const char* titulos[NUM_COMBOS] = {TRADUZIVEL("Posição:"), TRADUZIVEL("Idade:"), TRADUZIVEL("Força:"), TRADUZIVEL("Valor:"),
+                                       TRADUZIVEL("Característica 1:"), TRADUZIVEL("Característica 2:"),
+                                       TRADUZIVEL("Nacionalidade:"), TRADUZIVEL("Só mostrar jogadores atuando no(a):")};
     for (int k = 0; k < NUM_COMBOS; ++k) {
         combos_[k] = new QComboBox(this);
-        g->addWidget(rotulo(this, "<shad>" + QString::fromUtf8(titulos[k]) + "</shad>"), 1 + k / 2, (k % 2) * 2 + (k % 2));
+        g->addWidget(rotulo(this, "<shad>" + tq(titulos[k]) + "</shad>"), 1 + k / 2, (k % 2) * 2 + (k % 2));
         g->addWidget(combos_[k], 1 + k / 2, (k % 2) * 2 + (k % 2) + 1);
     }
-    for (const char* p : {"Goleiro", "Lateral", "Zagueiro", "Meio Campo", "Atacante"}) combos_[POSICAO]->addItem(p);
+    for (const char* p : {TRADUZIVEL("Goleiro"), TRADUZIVEL("Lateral"), TRADUZIVEL("Zagueiro"), TRADUZIVEL("Meio Campo"),
+                          TRADUZIVEL("Atacante")})
+        combos_[POSICAO]->addItem(tq(p));
     for (const std::string& s : faixasidade()) combos_[IDADE]->addItem(q(s));
     for (const std::string& s : faixasforca()) combos_[FORCA]->addItem(q(s));
     for (const std::string& s : faixasvalor()) combos_[VALOR]->addItem(q(s));
@@ -648,28 +657,28 @@ TelaProcurar::TelaProcurar(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
     for (size_t l = 0; l < jogo_.ligas.size(); ++l)
         combos_[LIGA]->addItem(q(std::string(nomepais(jogo_.ligas[l].pais))), static_cast<int>(l));
     for (int k = 0; k < NUM_COMBOS; ++k) {
-        if (k == LIGA) combos_[k]->insertItem(0, "Todas", -1);
-        else combos_[k]->insertItem(0, "Qualquer", -1);
+        if (k == LIGA) combos_[k]->insertItem(0, tq("Todas"), -1);
+        else combos_[k]->insertItem(0, tq("Qualquer"), -1);
         combos_[k]->setCurrentIndex(0);
     }
     combos_[LIGA]->setEnabled(!jogo_.personalizado());
-    const char* opcoes[3] = {"Só mostrar jogadores à venda", "Só mostrar disponíveis para empréstimo",
-                             "Só mostrar jogadores com estrela"};
+    const char* opcoes[3] = {TRADUZIVEL("Só mostrar jogadores à venda"), TRADUZIVEL("Só mostrar disponíveis para empréstimo"),
+                             TRADUZIVEL("Só mostrar jogadores com estrela")};
     for (int k = 0; k < 3; ++k) {
-        opcoes_[k] = new QCheckBox(QString::fromUtf8(opcoes[k]), this);
+        opcoes_[k] = new QCheckBox(tq(opcoes[k]), this);
         claro(opcoes_[k]);
         g->addWidget(opcoes_[k], 5, k * 2, 1, 2);
     }
     geral->addLayout(g);
     auto* linha = new QHBoxLayout;
-    procurar_ = new QPushButton("Procurar", this);
+    procurar_ = new QPushButton(tq("Procurar"), this);
     procurar_->setMinimumHeight(30);
     estado_ = rotulo(this);
     linha->addWidget(procurar_);
     linha->addWidget(estado_, 1);
     geral->addLayout(linha);
-    lista_ = gradeleitura(this, {"", "Jogador", "Clube", "Posição", "L", "Força", "Idade", "Salário", "Passe",
-                                 "Características", "A venda"});
+    lista_ = gradeleitura(this, {"", tq("Jogador"), tq("Clube"), tq("Posição"), tq("L", "lado"), tq("Força"), tq("Idade"),
+                                 tq("Salário"), tq("Passe", "valor do passe"), tq("Características"), tq("A venda")});
     lista_->setColumnHidden(0, true);
     lista_->setColumnWidth(1, 190);
     lista_->setColumnWidth(2, 170);
@@ -695,7 +704,7 @@ void TelaProcurar::abreclubedalinha(int l) {
 
 void TelaProcurar::procura() {
     procurou_ = true;
-    estado_->setText("<shad>Procurando ...</shad>");
+    estado_->setText("<shad>" + tq("Procurando ...") + "</shad>");
     estado_->repaint();
     FiltroBusca f;
     f.nome = nome_->text().toStdString();
@@ -727,9 +736,9 @@ void TelaProcurar::procura() {
         lista_->setItem(l, 7, item(q(textoreais(reais(j.salario)))));
         lista_->setItem(l, 8, item(q(textok(reais(j.passe)))));
         lista_->setItem(l, 9, item(q(textohabilidades(j.habilidade1, j.habilidade2))));
-        lista_->setItem(l, 10, item(j.avenda ? "Sim" : ""));
+        lista_->setItem(l, 10, item(j.avenda ? tq("Sim") : QString()));
     }
-    estado_->setText("<shad>" + QString::number(achados.size()) + " jogadores encontrados</shad>");
+    estado_->setText("<shad>" + tq("%1 jogadores encontrados").arg(QString::number(achados.size())) + "</shad>");
 }
 
 TelaProcurar* abreprocurar(Jogo& jogo, QWidget* pai) {

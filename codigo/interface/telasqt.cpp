@@ -27,8 +27,8 @@ namespace quintaro {
 bool perguntasimnao(QWidget* pai, const QString& titulo, const QString& pergunta) {
     QMessageBox caixa(QMessageBox::Question, titulo, pergunta, QMessageBox::NoButton, pai);
     caixa.setTextFormat(Qt::PlainText);
-    QPushButton* sim = caixa.addButton("Sim", QMessageBox::YesRole);
-    caixa.addButton("Não", QMessageBox::NoRole);
+    QPushButton* sim = caixa.addButton(tq("Sim"), QMessageBox::YesRole);
+    caixa.addButton(tq("Não"), QMessageBox::NoRole);
     caixa.exec();
     return caixa.clickedButton() == sim;
 }
@@ -44,11 +44,11 @@ void caixa(QWidget* pai, QMessageBox::Icon icone, const QString& titulo, const Q
 } // namespace
 
 void TelasQt::mensagem(const std::string& texto) { caixa(pai_, QMessageBox::Information, "Quintaro 2010", q(texto)); }
-void TelasQt::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, "Erro", q(texto)); }
-bool TelasQt::confirma(const std::string& pergunta) { return perguntasimnao(pai_, "Confirmação", q(pergunta)); }
+void TelasQt::erro(const std::string& texto) { caixa(pai_, QMessageBox::Critical, tq("Erro"), q(texto)); }
+bool TelasQt::confirma(const std::string& pergunta) { return perguntasimnao(pai_, tq("Confirmação"), q(pergunta)); }
 
 bool TelasQt::amistosospretemporada(Jogo&) {
-    return perguntasimnao(pai_, "Amistosos de Pré-temporada", "Deseja marcar amistosos de pré-temporada?");
+    return perguntasimnao(pai_, tq("Amistosos de Pré-temporada"), tq("Deseja marcar amistosos de pré-temporada?"));
 }
 
 bool TelasQt::marcaramistosos(Jogo& jogo, int clube, bool pretemporada) {
@@ -65,7 +65,7 @@ std::string TelasQt::nomesalvar(const std::string& texto) {
 }
 
 bool TelasQt::confirmasobrescrever(const std::string& pergunta) {
-    return perguntasimnao(pai_, "Confirmação", q(pergunta));
+    return perguntasimnao(pai_, tq("Confirmação"), q(pergunta));
 }
 
 // ---------------------------------------------------------------- penalties
@@ -143,7 +143,7 @@ void exibe(Tela& tela, const std::function<void(TelaBase*)>& aoabrir) {
 } // namespace
 
 void TelasQt::demitido(Jogo& jogo, int tecnico, const std::string& texto, const std::string& substituto) {
-    TelaDemitido tela("Demitido!", q(texto), q(substituto), "Espere agora que outro time resolva contrata-lo.", pai_);
+    TelaDemitido tela(tq("Demitido!"), q(texto), q(substituto), tq("Espere agora que outro time resolva contrata-lo."), pai_);
     exibe(tela, aoabrircarreira_);
 }
 
@@ -155,8 +155,8 @@ void TelasQt::trocatecnico(Jogo& jogo, int clube, int antigo, int novo, const st
     const std::string clubenome = clube >= 0 && static_cast<size_t>(clube) < jogo.times.size()
                                       ? jogo.times[static_cast<size_t>(clube)].nome.utf8()
                                       : std::string();
-    TelaDemitido tela("Técnico Demitido!", q(clubenome + " demitiu " + nome(antigo) + " " + motivo + "."),
-                      q("Para seu lugar foi contratado " + nome(novo)), {}, pai_);
+    TelaDemitido tela(tq("Técnico Demitido!"), tq("%1 demitiu %2 %3.").arg(q(clubenome), q(nome(antigo)), q(motivo)),
+                      tq("Para seu lugar foi contratado %1").arg(q(nome(novo))), {}, pai_);
     exibe(tela, aoabrircarreira_);
 }
 

@@ -25,29 +25,32 @@ QString destinatario(const Jogo& jogo, int jogador) {
     const QString nome = t.tecnico >= 0 && static_cast<size_t>(t.tecnico) < jogo.tecnicos.size()
                              ? q(jogo.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8())
                              : QString();
-    return "Para " + (nome.isEmpty() ? nomeclu(jogo, clube) : nome + " (" + nomeclu(jogo, clube) + ")") + ":\n\n";
+    return nome.isEmpty() ? tq("Para %1:\n\n").arg(nomeclu(jogo, clube))
+                          : tq("Para %1 (%2):\n\n").arg(nome, nomeclu(jogo, clube));
 }
 } // namespace
 
 std::optional<bool> TelasQt::vendeparahumano(Jogo& jogo, int jogador, int comprador, int64_t valor) {
     return perguntasimnao(pai_, nomejog(jogo, jogador),
-                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEsta querendo comprar o jogador por $" +
-                              q(textodinheiro(valor)) + "\nDeseja vende-lo por este preço?");
+                          destinatario(jogo, jogador) +
+                              tq("%1\nEsta querendo comprar o jogador por $%2\nDeseja vende-lo por este preço?")
+                                  .arg(nomeclu(jogo, comprador), q(textodinheiro(valor))));
 }
 
 std::optional<bool> TelasQt::propostacompra(Jogo& jogo, int jogador, int comprador, int64_t valor) {
-    return perguntasimnao(pai_, "Proposta de compra",
-                          destinatario(jogo, jogador) + nomeclu(jogo, comprador) + "\nEstá querendo comprar o jogador:\n" +
-                              nomejog(jogo, jogador) + "\nValor da proposta: $" + q(textodinheiro(valor)) +
-                              "\n\nDeseja aceitar a proposta e vender o jogador?");
+    return perguntasimnao(pai_, tq("Proposta de compra"),
+                          destinatario(jogo, jogador) +
+                              tq("%1\nEstá querendo comprar o jogador:\n%2\nValor da proposta: $%3\n\n"
+                                 "Deseja aceitar a proposta e vender o jogador?")
+                                  .arg(nomeclu(jogo, comprador), nomejog(jogo, jogador), q(textodinheiro(valor))));
 }
 
 std::optional<bool> TelasQt::propostaemprestimo(Jogo& jogo, int jogador, int clube) {
     const int divisao = jogo.times.at(static_cast<size_t>(clube)).divisao;
-    return perguntasimnao(pai_, "Proposta de empréstimo",
-                          destinatario(jogo, jogador) + nomeclu(jogo, clube) + " (" + QString::number(divisao) +
-                              "ª divisão)\nEstá querendo por empréstimo o jogador:\n" + nomejog(jogo, jogador) +
-                              "\n\nDeseja emprestar o jogador?");
+    return perguntasimnao(pai_, tq("Proposta de empréstimo"),
+                          destinatario(jogo, jogador) +
+                              tq("%1 (%2ª divisão)\nEstá querendo por empréstimo o jogador:\n%3\n\nDeseja emprestar o jogador?")
+                                  .arg(nomeclu(jogo, clube), QString::number(divisao), nomejog(jogo, jogador)));
 }
 
 void TelasQt::abreleilao(Jogo& jogo, int jogador, int64_t preco) {

@@ -15,7 +15,7 @@
 namespace quintaro {
 
 TelaSubstituto::TelaSubstituto(Jogo& jogo, int jogador, int clube, QWidget* pai) : TelaBase(pai) {
-    setWindowTitle("Substituição");
+    setWindowTitle(tq("Substituição"));
     setFixedSize(460, 400);
     auto* v = new QVBoxLayout(this);
     cabecalho_ = new RotuloHtml(this);
@@ -27,25 +27,27 @@ TelaSubstituto::TelaSubstituto(Jogo& jogo, int jogador, int clube, QWidget* pai)
     const bool clubevalido = clube >= 0 && static_cast<size_t>(clube) < jogo.times.size();
     if (valido) {
         const jogador_& j = jogo.jogadores[static_cast<size_t>(jogador)];
+        // The position's letter as every list writes it (in Portuguese the first letter of its name).
         const std::string_view posicao = nomeposicao(j.posicao);
-        const QString texto = q(j.nome.utf8()) + " - " + (posicao.empty() ? QString() : q(posicao.substr(0, 1))) + " - " +
+        const QString letra = posicao.empty() ? QString() : QString(QChar(letraposicao(j.posicao)));
+        const QString texto = q(j.nome.utf8()) + " - " + letra + " - " +
                               (clubevalido ? q(jogo.times[static_cast<size_t>(clube)].nome.utf8()) : QString());
         cabecalho_->setText("<shad>" + texto.toHtmlEscaped() + "</shad>");
     }
     v->addWidget(cabecalho_);
-    auto* pergunta = new RotuloHtml("<shad>Selecione o jogador para substituí-lo:</shad>", this);
+    auto* pergunta = new RotuloHtml("<shad>" + tq("Selecione o jogador para substituí-lo:") + "</shad>", this);
     pergunta->setCorPadrao(Qt::white);
     v->addWidget(pergunta);
 
     const OpcoesSubstituto o = opcoessubstituto(jogo, jogador, clube);
     grupo_ = new RotuloHtml(this);
     grupo_->setCorPadrao(QColor(255, 230, 120));
-    grupo_->setText(o.improvisagoleiro && !o.jogadores.empty() ? "<shad>Improvisar como goleiro:</shad>" : QString());
+    grupo_->setText(o.improvisagoleiro && !o.jogadores.empty() ? "<shad>" + tq("Improvisar como goleiro:") + "</shad>" : QString());
     grupo_->setVisible(o.improvisagoleiro && !o.jogadores.empty());
     v->addWidget(grupo_);
 
     lista_ = new QTableWidget(static_cast<int>(o.jogadores.size()), 4, this);
-    lista_->setHorizontalHeaderLabels({"Jogador", "P", "F", "Energia"});
+    lista_->setHorizontalHeaderLabels({tq("Jogador"), tq("P", "posição"), tq("F", "força"), tq("Energia")});
     lista_->verticalHeader()->hide();
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,7 +69,7 @@ TelaSubstituto::TelaSubstituto(Jogo& jogo, int jogador, int clube, QWidget* pai)
     v->addWidget(lista_, 1);
 
     const bool vazia = o.jogadores.empty();
-    botao_ = new QPushButton(vazia ? "Fechar" : "Substituir", this);
+    botao_ = new QPushButton(vazia ? tq("Fechar") : tq("Substituir"), this);
     botao_->setAutoDefault(false);
     botao_->setEnabled(vazia);
     connect(lista_, &QTableWidget::itemSelectionChanged, this, [this] {

@@ -30,18 +30,20 @@
 #include "interface/rotulohtml.h"
 #include "interface/telaescalacao.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
 namespace {
 constexpr const char* MIME = "application/x-quintaro-camisa";
 
-const char* const ESTILOS[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"};
-const char* const MARCACOES[3] = {"Leve", "Pesada", "Muito pesada"};
-const char* const FOCOS[2] = {"Pelo meio", "Pelas laterais"};
+const char* const ESTILOS[3] = {TRADUZIVEL("Jogo equilibrado"), TRADUZIVEL("Ataque total"),
+                                TRADUZIVEL("Contra-ataque (retranca)")};
+const char* const MARCACOES[3] = {TRADUZIVEL("Leve"), TRADUZIVEL("Pesada"), TRADUZIVEL("Muito pesada")};
+const char* const FOCOS[2] = {TRADUZIVEL("Pelo meio"), TRADUZIVEL("Pelas laterais")};
 // The current values as the screen writes them beside the lists.
-const char* const ROTULOESTILO[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque"};
-const char* const ROTULOMARCACAO[3] = {"Leve", "Pesada", "Muito Pesada"};
+const char* const ROTULOESTILO[3] = {TRADUZIVEL("Jogo equilibrado"), TRADUZIVEL("Ataque total"), TRADUZIVEL("Contra-ataque")};
+const char* const ROTULOMARCACAO[3] = {TRADUZIVEL("Leve"), TRADUZIVEL("Pesada"), TRADUZIVEL("Muito Pesada")};
 
 const char* rotulo(const char* const* lista, int n, int v) { return v >= 0 && v < n ? lista[v] : ""; }
 
@@ -180,7 +182,7 @@ void CampoTatica::dropEvent(QDropEvent* e) {
 
 TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
     : TelaBase(pai), jogo_(jogo), partida_(partida), lado_(lado == 2 ? 2 : 1) {
-    setWindowTitle("Tática");
+    setWindowTitle(tq("Tática"));
     setFixedSize(1000, 730);
     auto* geral = new QVBoxLayout(this);
     geral->setContentsMargins(14, 10, 14, 10);
@@ -239,9 +241,9 @@ TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
         for (auto e = r.eventos.rbegin(); e != r.eventos.rend() && motivo.isEmpty(); ++e)
             if (e->jogo == partida_ && e->time == clube && e->tipo == EV_CARTAO && (e->valor == 2 || e->valor == 3) &&
                 e->passo == r.contador && e->jogador > 0 && static_cast<size_t>(e->jogador) < jogo_.jogadores.size())
-                motivo = "Expulsão: " + q(jogo_.jogadores[static_cast<size_t>(e->jogador)].nome.utf8()) +
-                         " foi expulso. Reorganize o time.";
-        if (motivo.isEmpty() && r.contador == PASSO_INTERVALO) motivo = "Intervalo";
+                motivo = tq("Expulsão: %1 foi expulso. Reorganize o time.")
+                             .arg(q(jogo_.jogadores[static_cast<size_t>(e->jogador)].nome.utf8()));
+        if (motivo.isEmpty() && r.contador == PASSO_INTERVALO) motivo = tq("Intervalo");
         motivo_->setText(motivo.isEmpty() ? QString() : sombra(motivo));
         motivo_->setVisible(!motivo.isEmpty());
     }
@@ -258,7 +260,7 @@ TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
     auto* form = new QGridLayout;
     auto lista = [this](const char* const* itens, int n, int campo) {
         auto* c = new QComboBox(this);
-        for (int i = 0; i < n; ++i) c->addItem(QString::fromUtf8(itens[i]));
+        for (int i = 0; i < n; ++i) c->addItem(tq(itens[i]));
         connect(c, &QComboBox::activated, this, [this, campo](int v) {
             const int clube = jogo_.rodada.jogosdarodada[static_cast<size_t>(partida_)].time[lado_];
             mudatatica(jogo_, clube, campo, v);
@@ -269,11 +271,11 @@ TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
     estilo_ = lista(ESTILOS, 3, 0);
     marcacao_ = lista(MARCACOES, 3, 1);
     foco_ = lista(FOCOS, 2, 2);
-    const char* titulos[3] = {"Estilo de Jogo", "Marcação", "Concentrar Ataques"};
+    const char* titulos[3] = {TRADUZIVEL("Estilo de Jogo"), TRADUZIVEL("Marcação"), TRADUZIVEL("Concentrar Ataques")};
     QComboBox* listas[3] = {estilo_, marcacao_, foco_};
     for (int k = 0; k < 3; ++k) {
         auto* r = texto(this, 10, true);
-        r->setText(sombra(QString::fromUtf8(titulos[k])));
+        r->setText(sombra(tq(titulos[k])));
         form->addWidget(r, k * 2, 0);
         form->addWidget(listas[k], k * 2 + 1, 0);
     }
@@ -289,10 +291,10 @@ TelaTatica::TelaTatica(Jogo& jogo, int partida, int lado, QWidget* pai)
     estatisticas_->hide();
     direita->addWidget(estatisticas_);
     direita->addStretch();
-    botaoestatisticas_ = new QPushButton("Estatísticas", this);
+    botaoestatisticas_ = new QPushButton(tq("Estatísticas"), this);
     connect(botaoestatisticas_, &QPushButton::clicked, this, [this] { alternaestatisticas(); });
     direita->addWidget(botaoestatisticas_);
-    voltar_ = new QPushButton("Voltar ao jogo >>", this);
+    voltar_ = new QPushButton(tq("Voltar ao jogo >>"), this);
     QFont fv = voltar_->font();
     fv.setPointSize(13);
     fv.setBold(true);
@@ -354,8 +356,9 @@ void TelaTatica::atualiza() {
     publico_->setVisible(publico);
     renda_->setVisible(publico);
     if (publico) {
-        publico_->setText(sombra(q(agrupado(p.publico)) + " pagantes"));
-        publico_->setToolTip(QString("(G:%1 A:%2 Cd:%3 Cm:%4)")
+        publico_->setText(sombra(tq("%1 pagantes").arg(q(agrupado(p.publico)))));
+        // The crowd of each sector: general admission, stands, seats, boxes.
+        publico_->setToolTip(tq("(G:%1 A:%2 Cd:%3 Cm:%4)")
                                  .arg(p.publicosetor[0]).arg(p.publicosetor[1]).arg(p.publicosetor[2]).arg(p.publicosetor[3]));
         renda_->setText(sombra("$" + q(agrupado(p.renda))));
     }
@@ -367,8 +370,9 @@ void TelaTatica::atualiza() {
         auto nome = [&](int c) {
             return c >= 0 && static_cast<size_t>(c) < jogo_.times.size() ? q(jogo_.times[static_cast<size_t>(c)].nome.utf8()) : QString();
         };
-        primeiro_->setText("<shad><b>Primeiro Jogo</b><br>" + (nome(f.mandante) + " " + QString::number(f.golsmandante) + " x " +
-                                                                 QString::number(f.golsvisitante) + " " + nome(f.visitante)).toHtmlEscaped() +
+        primeiro_->setText("<shad><b>" + tq("Primeiro Jogo") + "</b><br>" +
+                           (nome(f.mandante) + " " + QString::number(f.golsmandante) + " x " + QString::number(f.golsvisitante) +
+                            " " + nome(f.visitante)).toHtmlEscaped() +
                            "</shad>");
     }
 
@@ -387,22 +391,21 @@ void TelaTatica::atualiza() {
         listas[k]->setCurrentIndex(std::clamp(v[k], 0, listas[k]->count() - 1));
         listas[k]->setEnabled(editavel());
     }
-    rotulos_->setText(sombra(QString::fromUtf8(rotulo(ROTULOESTILO, 3, v[0]))) + "<br>" +
-                      sombra(QString::fromUtf8(rotulo(FOCOS, 2, v[2]))) + "<br>" +
-                      sombra(QString::fromUtf8(rotulo(ROTULOMARCACAO, 3, v[1]))));
+    rotulos_->setText(sombra(tq(rotulo(ROTULOESTILO, 3, v[0]))) + "<br>" + sombra(tq(rotulo(FOCOS, 2, v[2]))) + "<br>" +
+                      sombra(tq(rotulo(ROTULOMARCACAO, 3, v[1]))));
     if (estatisticas_->isVisibleTo(this)) {
         const auto [c1, c2] = posseatual(jogo_, partida_);
         // Three columns at fixed places: home figure, the counter's name, away figure.
         auto linha = [](const char* nome, const QString& a, const QString& b) {
-            return "<shad>" + a + "<IND x=\"48\">" + QString::fromUtf8(nome) + "<IND x=\"178\">" + b + "</shad>";
+            return "<shad>" + a + "<IND x=\"48\">" + tq(nome) + "<IND x=\"178\">" + b + "</shad>";
         };
         auto n = [](int v) { return QString::number(v); };
         const QStringList linhas = {
-            linha("Posse de Bola", n(c1) + "%", n(c2) + "%"),
-            linha("Finalizações", n(p.finalizacoes[1]), n(p.finalizacoes[2])),
-            linha("Roubadas bola", n(p.roubadas[1]), n(p.roubadas[2])),
-            linha("Passes errados", n(p.passeserrados[1]), n(p.passeserrados[2])),
-            linha("Faltas cometidas", n(p.faltas[1]), n(p.faltas[2])),
+            linha(TRADUZIVEL("Posse de Bola"), n(c1) + "%", n(c2) + "%"),
+            linha(TRADUZIVEL("Finalizações"), n(p.finalizacoes[1]), n(p.finalizacoes[2])),
+            linha(TRADUZIVEL("Roubadas bola"), n(p.roubadas[1]), n(p.roubadas[2])),
+            linha(TRADUZIVEL("Passes errados"), n(p.passeserrados[1]), n(p.passeserrados[2])),
+            linha(TRADUZIVEL("Faltas cometidas"), n(p.faltas[1]), n(p.faltas[2])),
         };
         QStringList marcadas;
         for (const QString& l : linhas) marcadas << l;

@@ -54,23 +54,24 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
     tecnico_ = tecnico >= 0 && static_cast<size_t>(tecnico) < jogo.tecnicos.size()
                    ? q(jogo.tecnicos[static_cast<size_t>(tecnico)].nome.utf8())
                    : QString();
-    textos->addWidget(linha("Técnico: " + tecnico_, this, cor));
+    textos->addWidget(linha(tq("Técnico: %1").arg(tecnico_), this, cor));
     const int p = jogodotime(jogo, selecao, jogo.dataatual);
     if (p >= 0) {
         const partida_& f = jogo.partidas[static_cast<size_t>(p)];
         const int adversario = f.mandante == selecao ? f.visitante : f.mandante;
         proximo_ = nomeclube(jogo, adversario);
         const QString cidade = q(cidadedojogo(jogo, p));
-        textos->addWidget(linha("Próximo jogo: " + proximo_ + (cidade.isEmpty() ? QString() : " (" + cidade + ")"), this, cor));
+        const QString onde = cidade.isEmpty() ? QString() : " (" + cidade + ")";
+        textos->addWidget(linha(tq("Próximo jogo: %1").arg(proximo_ + onde), this, cor));
     }
     textos->addWidget(linha(q(legendaselecoes(jogo, codigo)), this, cor));
     topo->addLayout(textos, 1);
     auto* botoes = new QVBoxLayout;
-    tabela_ = new QPushButton("Tabela jogos", this);
-    opcoes_ = new QPushButton("Opções", this);
-    opcoes_->setToolTip("Opções (F3)");
-    escalar_ = new QPushButton("Escalar Time", this);
-    salvar_ = new QPushButton("Salvar jogo", this);
+    tabela_ = new QPushButton(tq("Tabela jogos"), this);
+    opcoes_ = new QPushButton(tq("Opções"), this);
+    opcoes_->setToolTip(tq("Opções (F3)"));
+    escalar_ = new QPushButton(tq("Escalar Time"), this);
+    salvar_ = new QPushButton(tq("Salvar jogo"), this);
     QFont fe = escalar_->font();
     fe.setBold(true);
     escalar_->setFont(fe);
@@ -81,7 +82,8 @@ TelaTorneio::TelaTorneio(Jogo& jogo, int selecao, QWidget* pai) : TelaBase(pai),
     topo->addLayout(botoes);
     geral->addLayout(topo);
 
-    elenco_ = gradeleitura(this, {"P", "Nome", "Função", "F", "Energia", "G", "Car.", "I", "M"});
+    elenco_ = gradeleitura(this, {tq("P", "posição"), tq("Nome"), tq("Função"), tq("F", "força"), tq("Energia"),
+                                  tq("G", "gols"), tq("Car."), tq("I", "idade"), tq("M", "moral")});
     const int larguras[9] = {30, 230, 110, 40, 70, 40, 230, 40, 40};
     for (int k = 0; k < 9; ++k) elenco_->setColumnWidth(k, larguras[k]);
     elenco_->horizontalHeader()->setStretchLastSection(true);

@@ -78,7 +78,7 @@ Substituicao substituijogador(Jogo& jogo, int m, int lado, int slot, int lugar, 
     if (!emcampo(jogo, sai) || !jogadorvalido(jogo, entra)) return Substituicao::invalida;
     jogo_& p = jogo.rodada.jogosdarodada[static_cast<size_t>(m)];
     if (p.substituicoes[lado] <= 0) {
-        if (jogo.telas) jogo.telas->mensagem(TEXTO_LIMITESUBSTITUICOES);
+        if (jogo.telas) jogo.telas->mensagem(traduz(TEXTO_LIMITESUBSTITUICOES));
         return Substituicao::limite;
     }
     jogo.jogadores[static_cast<size_t>(sai)].escalado = 0;
@@ -141,12 +141,12 @@ TextoCamisa textocamisa(const Jogo& jogo, int m, int lado, int camisa) {
         const bool grupo = campo::codigovalido(codigo) && p->posicao == campo::GRUPO[codigo];
         const bool ala = p->posicao == MEIO_CAMPO && (codigo == 10 || codigo == 17);
         if (campo::codigovalido(codigo) && !grupo && !ala)
-            t.improviso = std::string(1, letraposicao(p->posicao)) + " improvisado como " + t.rotulo;
+            t.improviso = preenche(traduz("%1 improvisado como %2"), {std::string(1, letraposicao(p->posicao)), t.rotulo});
     }
     t.energia = std::to_string(p->energia) + "%";
-    t.dica = "Energia:" + std::to_string(p->energia) + "% Força:" + std::to_string(p->forca) + " " +
-             std::string(siglahabilidade(p->habilidade1)) + "/" + std::string(siglahabilidade(p->habilidade2));
-    if (banco) t.dica += " Lado:" + std::string(letralado(p->lado));
+    t.dica = preenche(traduz("Energia:%1% Força:%2 %3/%4"), {std::to_string(p->energia), std::to_string(p->forca),
+                                                             siglahabilidade(p->habilidade1), siglahabilidade(p->habilidade2)});
+    if (banco) t.dica += preenche(traduz(" Lado:%1"), {letralado(p->lado)});
     return t;
 }
 
@@ -170,7 +170,7 @@ std::pair<int, int> posseatual(const Jogo& jogo, int m) {
 
 std::string minutotatica(const Jogo& jogo) {
     const int c = jogo.rodada.contador;
-    if (c == PASSO_INTERVALO) return "I";
+    if (c == PASSO_INTERVALO) return traduz("I", "intervalo");
     // The round screen writes the minute on even counters and keeps it through stoppage time.
     const int mostrado = std::min(c - c % 2, PASSO_ACRESCIMOS);
     return std::to_string(minutodocontador(mostrado)) + "'";
@@ -178,7 +178,7 @@ std::string minutotatica(const Jogo& jogo) {
 
 std::string tempotatica(const Jogo& jogo) {
     if (jogo.rodada.contador == PASSO_INTERVALO) return "";
-    return jogo.rodada.tempo == 2 ? "2º" : "1º";
+    return jogo.rodada.tempo == 2 ? traduz("2º", "tempo da partida") : traduz("1º", "tempo da partida");
 }
 
 int primeiramao(const Jogo& jogo, int m) {
@@ -198,7 +198,7 @@ int primeiramao(const Jogo& jogo, int m) {
 }
 
 std::string textotecnico(const Jogo& jogo, int clube) {
-    if (clube < 0 || static_cast<size_t>(clube) >= jogo.times.size()) return "Tec: ";
+    if (clube < 0 || static_cast<size_t>(clube) >= jogo.times.size()) return preenche(traduz("Tec: %1"), {""});
     const time_& t = jogo.times[static_cast<size_t>(clube)];
     std::string nome;
     if (t.tecnico >= 0 && static_cast<size_t>(t.tecnico) < jogo.tecnicos.size())
@@ -207,7 +207,7 @@ std::string textotecnico(const Jogo& jogo, int clube) {
     if (nome.empty() && codigo >= 7 && codigo <= 9)
         for (const selecao_& s : jogo.selecoes)
             if (s.time == clube) nome = s.nometecnico.utf8();
-    return "Tec: " + nome;
+    return preenche(traduz("Tec: %1"), {nome});
 }
 
 OpcoesSubstituto opcoessubstituto(const Jogo& jogo, int jogador, int clube) {

@@ -7,10 +7,11 @@
 
 #include "dados/jogo.h"
 #include "partida/escalacao.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
-constexpr const char* TEXTO_LIMITESUBSTITUICOES = "Já foram realizadas o número limite de substituições.";
+constexpr const char* TEXTO_LIMITESUBSTITUICOES = TRADUZIVEL("Já foram realizadas o número limite de substituições.");
 
 // Shirts of the in-match screen: 1..11 are line-up slots 1..11 (11 the
 // goalkeeper), 12..18 bench places 1..7.

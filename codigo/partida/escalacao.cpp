@@ -5,6 +5,7 @@
 #include "dados/elenco.h"
 #include "dados/vocabulario.h"
 #include "partida/motor.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -14,10 +15,10 @@ const Formacao FORMACOES[NUM_FORMACOES + 1] = {
     {"5-3-2", {1, 22, 24, 12, 14, 16, 2, 9, 6, 4, 8}},
     {"4-5-1", {1, 23, 11, 13, 15, 2, 9, 6, 8, 10, 17}},
     {"4-4-2", {1, 22, 24, 11, 13, 14, 16, 2, 9, 6, 8}},
-    {"4-4-2 Def.", {1, 19, 21, 11, 12, 13, 15, 2, 9, 6, 8}},
-    {"4-4-2 Ofen.", {1, 22, 24, 12, 14, 15, 16, 2, 9, 6, 8}},
+    {TRADUZIVEL("4-4-2 Def."), {1, 19, 21, 11, 12, 13, 15, 2, 9, 6, 8}},
+    {TRADUZIVEL("4-4-2 Ofen."), {1, 22, 24, 12, 14, 15, 16, 2, 9, 6, 8}},
     {"4-3-3", {1, 22, 23, 24, 12, 14, 16, 2, 9, 6, 8}},
-    {"4-3-3 Def.", {1, 19, 20, 21, 11, 13, 15, 2, 9, 6, 8}},
+    {TRADUZIVEL("4-3-3 Def."), {1, 19, 20, 21, 11, 13, 15, 2, 9, 6, 8}},
     {"3-5-2", {1, 22, 24, 11, 13, 15, 4, 6, 8, 10, 17}},
     {"3-4-3", {1, 18, 25, 23, 11, 13, 4, 6, 8, 10, 17}},
 };
@@ -191,10 +192,10 @@ Situacao situacaojogador(const Jogo& jogo, int jogador) {
 
 std::string_view textosituacao(Situacao s) {
     switch (s) {
-        case Situacao::contratoexpirado: return "Contrato expirado";
-        case Situacao::contundido: return "Jogador contundido";
-        case Situacao::suspenso: return "Suspenso para este jogo";
-        case Situacao::soproximojogo: return "Disponível só no próximo jogo";
+        case Situacao::contratoexpirado: return traduz("Contrato expirado");
+        case Situacao::contundido: return traduz("Jogador contundido");
+        case Situacao::suspenso: return traduz("Suspenso para este jogo");
+        case Situacao::soproximojogo: return traduz("Disponível só no próximo jogo");
         default: return "";
     }
 }
@@ -212,9 +213,19 @@ std::string textoindisponivel(const Jogo& jogo, const TelaEscalacao& tela, int s
     const int j = tela.jogadores[slot];
     if (j <= 0 || static_cast<size_t>(j) >= jogo.jogadores.size()) return {};
     const bool contundido = situacaojogador(jogo, j) == Situacao::contundido;
-    return jogo.jogadores[static_cast<size_t>(j)].nome.utf8() + (contundido ? " está contundido" : " está suspenso") +
-           " e não pode jogar.\nTire-o " + (slot <= NUM_TITULARES ? "do time titular" : "do banco de reservas") +
-           " antes de confirmar a escalação.";
+    // One whole sentence per case, so that a translation can build each its own way.
+    const char* modelo;
+    if (slot <= NUM_TITULARES)
+        modelo = contundido ? traduz("%1 está contundido e não pode jogar.\n"
+                                     "Tire-o do time titular antes de confirmar a escalação.")
+                            : traduz("%1 está suspenso e não pode jogar.\n"
+                                     "Tire-o do time titular antes de confirmar a escalação.");
+    else
+        modelo = contundido ? traduz("%1 está contundido e não pode jogar.\n"
+                                     "Tire-o do banco de reservas antes de confirmar a escalação.")
+                            : traduz("%1 está suspenso e não pode jogar.\n"
+                                     "Tire-o do banco de reservas antes de confirmar a escalação.");
+    return preenche(modelo, {jogo.jogadores[static_cast<size_t>(j)].nome.utf8()});
 }
 
 TelaEscalacao selecaoautomatica(Jogo& jogo, int clube, int formacao) {
@@ -263,8 +274,8 @@ bool confirmaescalacao(Jogo& jogo, int clube, const TelaEscalacao& tela) {
     for (int k = 1; k <= NUM_TITULARES; ++k) {
         if (!jogadordoclube(jogo, tela.jogadores[k], clube) || !campo::codigovalido(tela.codigos[k])) {
             jogo.telas->mensagem(
-                "Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.\n"
-                "Ou selecionando uma tática  automática.");
+                traduz("Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.\n"
+                       "Ou selecionando uma tática  automática."));
             return false;
         }
     }
@@ -437,11 +448,12 @@ bool carregaescalacaosalva(const Jogo& jogo, int clube, TelaEscalacao& tela) {
 }
 
 std::string_view rotulocodigo(int codigo) {
-    if (codigo == 1) return "G";
-    if (codigo == 2 || codigo == 9) return "L";
-    if (codigo >= 3 && codigo <= 8) return "Z";
-    if (codigo >= 10 && codigo <= 17) return "M";
-    if (codigo >= 18 && codigo <= 25) return "A";
+    // The letters of letraposicao(), translated as a position's.
+    if (codigo == 1) return traduz("G", "letra da posição");
+    if (codigo == 2 || codigo == 9) return traduz("L", "letra da posição");
+    if (codigo >= 3 && codigo <= 8) return traduz("Z", "letra da posição");
+    if (codigo >= 10 && codigo <= 17) return traduz("M", "letra da posição");
+    if (codigo >= 18 && codigo <= 25) return traduz("A", "letra da posição");
     return "";
 }
 

@@ -10,6 +10,7 @@
 #include "partida/penaltis.h"
 #include "partida/rodada.h"
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -32,25 +33,25 @@ std::string nomegrupo(const Jogo& jogo, int codigo, int chave) {
             if (chave >= 0 && static_cast<size_t>(chave) < jogo.ligas.size())
                 return nomecopanacional(jogo.ligas[static_cast<size_t>(chave)].pais);
             return {};
-        case CONTINENTAL1: return chave == 2 ? "Liga Campeões" : "Libertadores";
-        case CONTINENTAL2: return chave == 2 ? "Liga Europa da UEFA" : "Sul-Americana";
+        case CONTINENTAL1: return chave == 2 ? traduz("Liga Campeões") : traduz("Libertadores");
+        case CONTINENTAL2: return chave == 2 ? traduz("Liga Europa da UEFA") : traduz("Sul-Americana");
         case ESTADUAL: return std::string(nomeestadual(chave));
         default: return nomecompeticao(codigo, 1);
     }
 }
 
-const char* ESTILOS[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque"};
-const char* FOCOS[2] = {"Pelo meio", "Pelas laterais"};
-const char* MARCACOES[3] = {"Leve", "Pesada", "Muito Pesada"};
+const char* ESTILOS[3] = {TRADUZIVEL("Jogo equilibrado"), TRADUZIVEL("Ataque total"), TRADUZIVEL("Contra-ataque")};
+const char* FOCOS[2] = {TRADUZIVEL("Pelo meio"), TRADUZIVEL("Pelas laterais")};
+const char* MARCACOES[3] = {TRADUZIVEL("Leve"), TRADUZIVEL("Pesada"), TRADUZIVEL("Muito Pesada")};
 
-const char* item(const char* const* lista, int n, int i) { return i >= 0 && i < n ? lista[i] : lista[0]; }
+const char* item(const char* const* lista, int n, int i) { return traduz(i >= 0 && i < n ? lista[i] : lista[0]); }
 
 std::string sufixo(int tipo) {
     switch (tipo) {
-        case EV_GOLCONTRA: return " (contra)";
-        case EV_GOLFALTA: return " (de falta)";
-        case EV_PENALTI: return " (de penalti)";
-        case EV_PENALTIPERDIDO: return " (perdeu penalti)";
+        case EV_GOLCONTRA: return traduz(" (contra)");
+        case EV_GOLFALTA: return traduz(" (de falta)");
+        case EV_PENALTI: return traduz(" (de penalti)");
+        case EV_PENALTIPERDIDO: return traduz(" (perdeu penalti)");
         default: return {};
     }
 }
@@ -75,7 +76,7 @@ int ladodogol(const evento_& e, int mandante) { return e.time == mandante ? 1 : 
 } // namespace
 
 std::string minutometade(int passo) {
-    return std::to_string(minutodocontador(passo)) + (passo < 93 ? "/1º" : "/2º");
+    return std::to_string(minutodocontador(passo)) + (passo < 93 ? traduz("/1º") : traduz("/2º"));
 }
 
 int possemandante(int posse1, int posse2) {
@@ -94,6 +95,17 @@ int grupodoclube(const int32_t (&grupos)[G][4], int clube) {
     return -1;
 }
 
+// "2ª divisão": the four divisions as the game names them elsewhere, any other by its number.
+std::string textodivisao(int divisao) {
+    switch (divisao) {
+        case 1: return traduz("1ª divisão");
+        case 2: return traduz("2ª divisão");
+        case 3: return traduz("3ª divisão");
+        case 4: return traduz("4ª divisão");
+        default: return preenche(traduz("%1ª divisão"), {std::to_string(divisao)});
+    }
+}
+
 // The heading a sheet is listed under, with its place among the headings; -1 for none.
 std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) {
     const int codigo = f.v[sumula::COMPETICAO];
@@ -102,7 +114,7 @@ std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) 
         case LIGA: {
             if (!clubevalido(jogo, h)) return {-1, {}};
             const int divisao = std::max(jogo.times[static_cast<size_t>(h)].divisao, 1);
-            return {divisao, std::to_string(divisao) + "ª divisão"};
+            return {divisao, textodivisao(divisao)};
         }
         case CONTINENTAL1:
         case CONTINENTAL2: {
@@ -112,7 +124,7 @@ std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) 
             const auto& grupos = jogo.estado.gruposcontinentais[(codigo == CONTINENTAL1 ? 0 : 2) + chave - 1];
             const int g = grupodoclube(grupos, h);
             if (g < 0 || g != grupodoclube(grupos, v)) return {-1, {}};
-            return {g + 1, "Grupo " + std::to_string(g + 1)};
+            return {g + 1, preenche(traduz("Grupo %1"), {std::to_string(g + 1)})};
         }
         case COPADOMUNDO:
         case COPAAMERICA:
@@ -120,7 +132,7 @@ std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) 
             const auto& grupos = jogo.estado.gruposselecoes;
             const int g = grupodoclube(grupos, h);
             if (g < 0 || g != grupodoclube(grupos, v)) return {-1, {}};
-            return {g + 1, std::string("Grupo ") + static_cast<char>('A' + g)};
+            return {g + 1, preenche(traduz("Grupo %1"), {std::string(1, static_cast<char>('A' + g))})};
         }
         default: return {-1, {}};
     }
@@ -204,9 +216,10 @@ DetalheSumula detalhesumula(const Jogo& jogo, int indice) {
         d.penaltis = "(P:" + std::to_string(v[sumula::PENALTIS1]) + "x" + std::to_string(v[sumula::PENALTIS2]) + ")";
     const int codigo = v[sumula::COMPETICAO];
     d.mostrapublico = codigo < COPADOMUNDO && codigo != MUNDIAL;
-    d.publico = agrupado(v[sumula::PUBLICO]) + " pagantes";
-    d.setores = "(G:" + std::to_string(v[sumula::PUBLICOSETOR]) + " A:" + std::to_string(v[sumula::PUBLICOSETOR + 1]) +
-                " Cd:" + std::to_string(v[sumula::PUBLICOSETOR + 2]) + " Cm:" + std::to_string(v[sumula::PUBLICOSETOR + 3]) + ")";
+    d.publico = preenche(traduz("%1 pagantes"), {agrupado(v[sumula::PUBLICO])});
+    d.setores = preenche(traduz("(G:%1 A:%2 Cd:%3 Cm:%4)"),
+                         {std::to_string(v[sumula::PUBLICOSETOR]), std::to_string(v[sumula::PUBLICOSETOR + 1]),
+                          std::to_string(v[sumula::PUBLICOSETOR + 2]), std::to_string(v[sumula::PUBLICOSETOR + 3])});
     d.renda = "$" + agrupado(v[sumula::RENDA]);
     const int32_t* c1 = &v[sumula::CONTADORESMANDANTE];
     const int32_t* c2 = &v[sumula::CONTADORESVISITANTE];
@@ -229,9 +242,9 @@ DetalheSumula detalhesumula(const Jogo& jogo, int indice) {
             ++placar[lado - 1];
             std::string t = std::to_string(placar[0]) + "x" + std::to_string(placar[1]) + " " + nomejog(jogo, e.jogador) + " " +
                             minutometade(e.passo) + " ";
-            if (e.tipo == EV_GOLCONTRA) t += "(C)";
-            else if (e.tipo == EV_GOLFALTA) t += "(F)";
-            else if (e.tipo == EV_PENALTI) t += "(P)";
+            if (e.tipo == EV_GOLCONTRA) t += traduz("(C)", "gol contra");
+            else if (e.tipo == EV_GOLFALTA) t += traduz("(F)", "gol de falta");
+            else if (e.tipo == EV_PENALTI) t += traduz("(P)", "gol de pênalti");
             d.gols_.push_back({lado, iconeevento(e), t});
         } else if (e.tipo == EV_CARTAO) {
             const int lado = e.time == d.mandante ? 1 : 2;
@@ -253,7 +266,8 @@ std::vector<LinhaEvento> eventosrelatorio(const Jogo& jogo, int indice) {
         if (icone.empty()) continue;
         ++total;
         if (total > 14) continue;
-        const std::string quando = std::to_string(minutodocontador(e.passo)) + "' - " + (e.passo < 93 ? "1º" : "2º");
+        const std::string quando = std::to_string(minutodocontador(e.passo)) + "' - " +
+                                   (e.passo < 93 ? traduz("1º", "tempo da partida") : traduz("2º", "tempo da partida"));
         const int lado = e.time == mandante ? 1 : 2;
         std::string t;
         if (ehgol(e.tipo)) {
@@ -285,7 +299,7 @@ int sumuladapartida(const Jogo& jogo, const partida_& p) {
 }
 
 std::string textonota(float nota) {
-    if (nota <= 0.0f) return "s/n";
+    if (nota <= 0.0f) return traduz("s/n", "sem nota");
     // Ratings move in halves.
     const int meios = static_cast<int>(nota * 2.0f + 0.5f);
     return std::to_string(meios / 2) + (meios % 2 ? ",5" : "");

@@ -16,6 +16,7 @@
 #include "partida/registros.h"
 #include "utils/numeros.h"
 #include "utils/perfil.h"
+#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -421,7 +422,7 @@ Tique tiquerodada(Jogo& jogo) {
     if (r.contador == 0) {
         for (size_t m = 0; m < r.jogosdarodada.size(); ++m) registrainicio(jogo, static_cast<int>(m));
         r.tempo = 1;
-        t.rotulo = "1º tempo";
+        t.rotulo = traduz("1º tempo");
         t.minuto = 1;
     }
     {
@@ -439,12 +440,12 @@ Tique tiquerodada(Jogo& jogo) {
             for (int m : r.humanas) jogo.telas->taticas(jogo, m, humano(jogo, partidadarodada(jogo, m).time[1]) ? 1 : 2);
         t.intervalo = true;
         r.tempo = 2;
-        t.rotulo = "2º tempo";
+        t.rotulo = traduz("2º tempo");
         t.barra = 0;
     } else if (c == PASSO_ACRESCIMOS) {
-        t.rotulo = "Acréscimos";
+        t.rotulo = traduz("Acréscimos");
     } else if (c == PASSO_FIM) {
-        t.rotulo = "Fim de Jogo";
+        t.rotulo = traduz("Fim de Jogo");
         if (jogo.estado.opsom) t.sons.push_back("fimjogo");
         r.contador = 0;
         const CompeticaoDia* c = competicaoatual(jogo);
@@ -537,10 +538,10 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int indice) {
         x.texto = "(" + nomejogador(jogo, e.jogador) + ") " + nomejogador(jogo, e.valor);
     } else {
         x.texto = nomejogador(jogo, e.jogador);
-        if (e.tipo == EV_GOLCONTRA) x.texto += " (contra)";
-        else if (e.tipo == EV_GOLFALTA) x.texto += " (de falta)";
-        else if (e.tipo == EV_PENALTI) x.texto += " (de penalti)";
-        else if (e.tipo == EV_PENALTIPERDIDO) x.texto += " (perdeu penalti)";
+        if (e.tipo == EV_GOLCONTRA) x.texto += traduz(" (contra)");
+        else if (e.tipo == EV_GOLFALTA) x.texto += traduz(" (de falta)");
+        else if (e.tipo == EV_PENALTI) x.texto += traduz(" (de penalti)");
+        else if (e.tipo == EV_PENALTIPERDIDO) x.texto += traduz(" (perdeu penalti)");
     }
 
     switch (e.tipo) {
@@ -585,11 +586,11 @@ ExibicaoEvento exibeevento(const Jogo& jogo, int indice) {
 std::string nomelegenda(const Jogo& jogo, int codigo, int alvo) {
     const int pais = alvo >= 0 && static_cast<size_t>(alvo) < jogo.ligas.size() ? jogo.ligas[static_cast<size_t>(alvo)].pais : -1;
     switch (codigo) {
-        case LIGA: return "Campeonato " + gentilico(pais);
+        case LIGA: return nomecampeonato(pais);
         case COPANACIONAL: return nomecopanacional(pais);
-        case ESTADUAL: return "Campeonato " + std::string(nomeestadual(alvo));
-        case CONTINENTAL1: return alvo == 1 ? "Taça Libertadores" : "Copa dos Campeões";
-        case CONTINENTAL2: return alvo == 1 ? "Copa Sul-Americana" : "Liga Europa da UEFA";
+        case ESTADUAL: return preenche(traduz("Campeonato %1", "estadual"), {nomeestadual(alvo)});
+        case CONTINENTAL1: return alvo == 1 ? traduz("Taça Libertadores") : traduz("Copa dos Campeões");
+        case CONTINENTAL2: return alvo == 1 ? traduz("Copa Sul-Americana") : traduz("Liga Europa da UEFA");
         default: return {};
     }
 }
@@ -598,21 +599,23 @@ std::string legendarodada(const Jogo& jogo) {
     const CompeticaoDia* c = competicaoatual(jogo);
     if (!c) return {};
     const estadojogo_& e = jogo.estado;
+    // The caption goes on from the competition's name with " - " (the post-round screen relies on it).
     auto turnorodada = [](int turno, int rodada) {
-        return " - " + std::to_string(turno) + "º" + " turno - " + std::to_string(rodada) + "ª" + " rodada";
+        return preenche(traduz(" - %1º turno - %2ª rodada"), {std::to_string(turno), std::to_string(rodada)});
     };
-    auto jogo2 = [](int perna) { return std::to_string(perna) + "º jogo"; };
+    auto jogo2 = [](int perna) { return preenche(traduz("%1º jogo"), {std::to_string(perna)}); };
     const std::string nome = nomelegenda(jogo, c->codigo, c->alvo);
     switch (c->codigo) {
-        case AMISTOSO: return "Amistosos";
+        case AMISTOSO: return traduz("Amistosos");
         case LIGA: return nome + turnorodada(e.turnoliga, e.rodadaliga);
         case COPANACIONAL: {
-            static const char* FASES[6] = {"", " - 1ª fase - ", " - Oitavas de Final - ", " - Quartas de Final - ",
-                                           " - Semi-final - ", " - Final - "};
-            return nome + FASES[std::clamp(e.fasecopa, 1, 5)] + jogo2(e.jogocopa);
+            static const char* const FASES[6] = {"", TRADUZIVEL(" - 1ª fase - "), TRADUZIVEL(" - Oitavas de Final - "),
+                                                 TRADUZIVEL(" - Quartas de Final - "), TRADUZIVEL(" - Semi-final - "),
+                                                 TRADUZIVEL(" - Final - ")};
+            return nome + traduz(FASES[std::clamp(e.fasecopa, 1, 5)]) + jogo2(e.jogocopa);
         }
         case ESTADUAL: {
-            if (e.rodadaestadual >= 6) return nome + " - Final - " + jogo2(e.rodadaestadual - 5);
+            if (e.rodadaestadual >= 6) return nome + traduz(" - Final - ") + jogo2(e.rodadaestadual - 5);
             return nome + turnorodada(e.turnoestadual, e.rodadaestadual);
         }
         case CONTINENTAL1:
@@ -621,13 +624,13 @@ std::string legendarodada(const Jogo& jogo) {
             const int rodada = lib ? e.rodadalib : e.rodadasul, turno = lib ? e.turnolib : e.turnosul,
                       perna = lib ? e.jogolib : e.jogosul;
             if (rodada < 4) return nome + turnorodada(turno, rodada);
-            static const char* FASES[4] = {" - Oitavas de final - ", " - Quartas de final - ", " - Semi-final - ",
-                                           " - Final - "};
-            return nome + FASES[std::clamp(rodada, 4, 7) - 4] + jogo2(perna);
+            static const char* const FASES[4] = {TRADUZIVEL(" - Oitavas de final - "), TRADUZIVEL(" - Quartas de final - "),
+                                                 TRADUZIVEL(" - Semi-final - "), TRADUZIVEL(" - Final - ")};
+            return nome + traduz(FASES[std::clamp(rodada, 4, 7) - 4]) + jogo2(perna);
         }
         case MUNDIAL: {
-            static const char* FASES[3] = {"Quartas de final", "Semi-final", "Final"};
-            return std::string("Mundial Interclubes - ") + FASES[std::clamp(e.fasemundial, 1, 3) - 1];
+            static const char* const FASES[3] = {TRADUZIVEL("Quartas de final"), TRADUZIVEL("Semi-final"), TRADUZIVEL("Final")};
+            return std::string(traduz("Mundial Interclubes - ")) + traduz(FASES[std::clamp(e.fasemundial, 1, 3) - 1]);
         }
         case COPADOMUNDO:
         case COPAAMERICA:

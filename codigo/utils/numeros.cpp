@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "utils/traducao.h"
+
 namespace quintaro {
 
 namespace {
@@ -13,28 +15,28 @@ std::string tres(int64_t v) {
 } // namespace
 
 std::string textodinheiro(int64_t n) {
-    if (n == 0) return "0 mil";
+    if (n == 0) return preenche(traduz("%1 mil"), {"0"});
     if (n < 0) {
         if (n == INT64_MIN) return std::to_string(n);
         std::string s = textodinheiro(-n);
         return "-" + s;
     }
     if (n < 1000) return std::to_string(n);
-    std::string s;
-    if (n < 1000000) {
-        s = std::to_string(n / 1000) + " mil";
-    } else if (n < 1000000000) {
-        int64_t mi = n / 1000000;
-        s = std::to_string(mi) + (mi == 1 ? " milhão " : " milhões ") + tres(n / 1000) + " mil";
-    } else {
-        int64_t bi = n / 1000000000;
-        s = std::to_string(bi) + (bi == 1 ? " bilhão " : " bilhões ") + tres(n / 1000000) + " milhões " +
-            tres(n / 1000) + " mil";
+    if (n < 1000000) return preenche(traduz("%1 mil"), {std::to_string(n / 1000)});
+    // Whole millions leave out the thousands ("2 milhões "), keeping the blank after the word.
+    const bool semmil = (n / 1000) % 1000 == 0;
+    if (n < 1000000000) {
+        const int64_t mi = n / 1000000;
+        if (semmil) return preenche(mi == 1 ? traduz("%1 milhão ") : traduz("%1 milhões "), {std::to_string(mi)});
+        return preenche(mi == 1 ? traduz("%1 milhão %2 mil") : traduz("%1 milhões %2 mil"),
+                        {std::to_string(mi), tres(n / 1000)});
     }
-    const std::string fim = "000 mil";
-    if (s.size() > fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0)
-        s.erase(s.size() - fim.size());
-    return s;
+    const int64_t bi = n / 1000000000;
+    if (semmil)
+        return preenche(bi == 1 ? traduz("%1 bilhão %2 milhões ") : traduz("%1 bilhões %2 milhões "),
+                        {std::to_string(bi), tres(n / 1000000)});
+    return preenche(bi == 1 ? traduz("%1 bilhão %2 milhões %3 mil") : traduz("%1 bilhões %2 milhões %3 mil"),
+                    {std::to_string(bi), tres(n / 1000000), tres(n / 1000)});
 }
 
 std::string textok(int64_t n) {

@@ -28,7 +28,7 @@ inline moeda paramoeda(double reais) { return arredonda(reais * MOEDA_UNIDADE); 
 // Whole "$" of a stored amount (divided by 10 000 and rounded).
 inline int64_t reais(moeda m) { return arredonda(static_cast<double>(m) / MOEDA_UNIDADE); }
 
-// Money text of an amount in whole $: "45 mil", "1 milhão 500 mil", "2 milhões ".
+// Money text of an amount in whole $, in the player's language: "45 mil", "1 milhão 500 mil", "2 milhões ".
 std::string textodinheiro(int64_t n);
 // Compact form of the squad lists: "9500", "45 k", "2 300 k".
 std::string textok(int64_t n);

@@ -1,8 +1,12 @@
-// Turns the Qt Linguist files of one language into the C++ table the game reads its texts
-// from: geratraducoes SAIDA.cpp ARQUIVO.ts...
-// Only finished translations go in (an unfinished one leaves the Portuguese text). One source
-// text translated two ways (in two contexts, with the same disambiguation) stops the build:
-// the game looks texts up by their words alone.
+// The game's Qt Linguist files, for the build and for whoever keeps them:
+//   geratraducoes SAIDA.cpp ARQUIVO.ts...   the C++ table the game reads its texts from. Only
+//       finished translations go in (an unfinished one leaves the Portuguese text). One source
+//       text translated two ways (in two contexts, with the same disambiguation) stops the
+//       build: the game looks texts up by their words alone.
+//   geratraducoes --completa ARQUIVO.ts     a text that is unfinished in one place but translated
+//       in another (lupdate files each place of the code apart) takes that translation.
+//   geratraducoes --faltam ARQUIVO.ts       lists the texts with no finished translation
+//       anywhere in the file; fails when there is one.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,41 +105,126 @@ std::string literal(const std::string& s) {
     return r + "\"";
 }
 
+std::string escapa(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '&') r += "&amp;";
+        else if (c == '<') r += "&lt;";
+        else if (c == '>') r += "&gt;";
+        else if (c == '"') r += "&quot;";
+        else if (c == '\'') r += "&apos;";
+        else r += c;
+    }
+    return r;
+}
+
+bool learquivo(const char* nome, std::string& texto) {
+    std::ifstream f(nome, std::ios::binary);
+    if (!f) {
+        std::cerr << nome << ": não abre\n";
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    texto = ss.str();
+    return true;
+}
+
+using Chave = std::pair<std::string, std::string>;  // source text, disambiguation
+
+struct Mensagem {
+    size_t ini, fim;  // the <message> element's bytes in the file
+    Chave chave;
+    std::string traducao;
+    bool terminada;
+};
+
+std::vector<Mensagem> mensagens(const std::string& ts) {
+    std::vector<Mensagem> r;
+    for (size_t ini = ts.find("<message"); ini != std::string::npos; ini = ts.find("<message", ini + 1)) {
+        const size_t fim = ts.find("</message>", ini);
+        if (fim == std::string::npos) break;
+        const std::string bloco = ts.substr(ini, fim - ini);
+        Mensagem m{ini, fim, {}, {}, false};
+        std::string atributos;
+        if (!elemento(bloco, "source", m.chave.first) || !elemento(bloco, "translation", m.traducao, &atributos)) continue;
+        elemento(bloco, "comment", m.chave.second);
+        m.terminada = atributos.find("type=") == std::string::npos && !m.traducao.empty();
+        r.push_back(std::move(m));
+    }
+    return r;
+}
+
+// Finished translations by text; false (and a message) when one text has two.
+bool traducoes(const char* nome, const std::string& ts, std::map<Chave, std::string>& tabela) {
+    bool ok = true;
+    for (const Mensagem& m : mensagens(ts)) {
+        if (!m.terminada) continue;
+        auto [it, nova] = tabela.emplace(m.chave, m.traducao);
+        if (!nova && it->second != m.traducao) {
+            std::cerr << nome << ": \"" << m.chave.first << "\" traduzido de dois modos: \"" << it->second << "\" e \""
+                      << m.traducao << "\"\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int completa(const char* nome) {
+    std::string ts;
+    std::map<Chave, std::string> tabela;
+    if (!learquivo(nome, ts) || !traducoes(nome, ts, tabela)) return 1;
+    std::string novo;
+    size_t copiado = 0;
+    int completadas = 0;
+    for (const Mensagem& m : mensagens(ts)) {
+        const auto it = tabela.find(m.chave);
+        if (m.terminada || it == tabela.end()) continue;
+        // The <translation> element: empty (<translation .../>) or with its text.
+        const size_t t = ts.find("<translation", m.ini);
+        const size_t abertura = ts.find('>', t);
+        const size_t fimt = ts[abertura - 1] == '/' ? abertura + 1
+                                                    : ts.find("</translation>", abertura) + std::string("</translation>").size();
+        novo += ts.substr(copiado, t - copiado) + "<translation>" + escapa(it->second) + "</translation>";
+        copiado = fimt;
+        ++completadas;
+    }
+    novo += ts.substr(copiado);
+    std::ofstream saida(nome, std::ios::binary);
+    saida << novo;
+    std::cout << completadas << " textos completados com a tradução de outro lugar\n";
+    return saida ? 0 : 1;
+}
+
+int faltam(const char* nome) {
+    std::string ts;
+    std::map<Chave, std::string> tabela;
+    if (!learquivo(nome, ts) || !traducoes(nome, ts, tabela)) return 1;
+    std::map<Chave, int> sem;
+    for (const Mensagem& m : mensagens(ts))
+        if (!m.terminada && !tabela.count(m.chave)) ++sem[m.chave];
+    for (const auto& [chave, n] : sem)
+        std::cout << "  \"" << chave.first << "\"" << (chave.second.empty() ? "" : " (" + chave.second + ")") << "\n";
+    return sem.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--completa") return completa(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--faltam") return faltam(argv[2]);
     if (argc < 2) {
-        std::cerr << "uso: geratraducoes SAIDA.cpp ARQUIVO.ts...\n";
+        std::cerr << "uso: geratraducoes SAIDA.cpp ARQUIVO.ts... | --completa ARQUIVO.ts | --faltam ARQUIVO.ts\n";
         return 2;
     }
-    std::map<std::pair<std::string, std::string>, std::string> tabela;
-    int erros = 0;
+    std::map<Chave, std::string> tabela;
+    bool ok = true;
     for (int a = 2; a < argc; ++a) {
-        std::ifstream f(argv[a], std::ios::binary);
-        if (!f) {
-            std::cerr << argv[a] << ": não abre\n";
-            return 1;
-        }
-        std::stringstream ss;
-        ss << f.rdbuf();
-        const std::string ts = ss.str();
-        for (size_t ini = ts.find("<message"); ini != std::string::npos; ini = ts.find("<message", ini + 1)) {
-            const size_t fim = ts.find("</message>", ini);
-            if (fim == std::string::npos) break;
-            const std::string bloco = ts.substr(ini, fim - ini);
-            std::string fonte, comentario, traducao, atributos;
-            if (!elemento(bloco, "source", fonte) || !elemento(bloco, "translation", traducao, &atributos)) continue;
-            elemento(bloco, "comment", comentario);
-            if (atributos.find("type=") != std::string::npos || traducao.empty()) continue;
-            auto [it, nova] = tabela.emplace(std::make_pair(fonte, comentario), traducao);
-            if (!nova && it->second != traducao) {
-                std::cerr << argv[a] << ": \"" << fonte << "\" traduzido de dois modos: \"" << it->second << "\" e \""
-                          << traducao << "\"\n";
-                ++erros;
-            }
-        }
+        std::string ts;
+        if (!learquivo(argv[a], ts)) return 1;
+        ok = traducoes(argv[a], ts, tabela) && ok;
     }
-    if (erros) return 1;
+    if (!ok) return 1;
     std::ostringstream out;
     out << "// Made by geratraducoes from the Qt Linguist files: do not edit.\n"
            "#include \"utils/traducaotabela.h\"\n\nnamespace quintaro {\n\nconst ParTraducao TRADUCOES_INGLES[] = {\n";

@@ -5,6 +5,7 @@
 
 #include "apoio.h"
 #include "dados/arquivosclube.h"
+#include "utils/traducao.h"
 
 using namespace quintaro;
 using quintaro::teste::PastaTemporaria;
@@ -81,4 +82,33 @@ TEST(CliPartida, ClubeInexistenteEhRecusado) {
                                       status);
     EXPECT_NE(status, 0);
     EXPECT_NE(saida.find("Nenhum"), std::string::npos) << saida;
+}
+
+// The printout follows --idioma, else the system's language; Portuguese is what it was.
+TEST(CliPartida, ImpressaoNoIdiomaEscolhidoOuNoDoSistema) {
+    PastaTemporaria pasta;
+    gravaclubeteste(pasta, "vilaserrana", "Vila Serrana", 18);
+    gravaclubeteste(pasta, "portoalto", "Porto Alto", 17);
+    const std::string partida = std::string(QUINTARO_SIM) + " --pasta '" + pasta.caminho().string() +
+                                "' --semente 7 --partida 'Vila Serrana' 'Porto Alto'";
+    const char* limpa = "LC_ALL= LC_MESSAGES= LANG= ";
+    int s = -1;
+    const std::string portugues = executa(std::string(limpa) + "LANGUAGE=pt_BR " + partida, s);
+    ASSERT_EQ(s, 0) << portugues;
+    const std::string ingles = executa(std::string(limpa) + "LANGUAGE=pt_BR " + partida + " --idioma en", s);
+    ASSERT_EQ(s, 0) << ingles;
+    const char* chutes = traducaoingles("Finalizações");
+    ASSERT_NE(chutes, nullptr);
+    EXPECT_NE(ingles.find(chutes), std::string::npos) << ingles;
+    EXPECT_EQ(ingles.find("Finalizações"), std::string::npos) << ingles;
+    EXPECT_NE(ingles.find("Vila Serrana"), std::string::npos) << ingles;  // names stay as they are
+
+    EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE=en_GB " + partida, s), ingles);
+    EXPECT_EQ(executa(std::string(limpa) + "LANG=en_US.UTF-8 " + partida, s), ingles);
+    EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE=en_GB " + partida + " --idioma pt", s), portugues);
+    EXPECT_EQ(executa(std::string(limpa) + partida, s), portugues);
+
+    const std::string errado = executa(partida + " --idioma xx 2>&1", s);
+    EXPECT_NE(s, 0);
+    EXPECT_NE(errado.find("Idioma desconhecido: xx"), std::string::npos) << errado;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "dados/configuracao.h"
 #include "dados/elenco.h"
 #include "gestao/painelclube.h"
+#include "interface/aplicacao.h"
 #include "interface/pastausuario.h"
 #include "interface/recursos.h"
 #include "interface/rotulohtml.h"
@@ -27,6 +29,7 @@
 #include "interface/telahistorico.h"
 #include "interface/telaopcoes.h"
 #include "interface/telaselenco.h"
+#include "interface/textoqt.h"
 
 using namespace quintaro;
 using quintaro::teste::PastaTemporaria;
@@ -530,4 +533,44 @@ TEST(TelaJogosTime, JogosDoClubeEmOrdem) {
     EXPECT_EQ(t.grade()->item(0, TelaJogosTime::RESULTADO)->text(), p.mandante == 0 ? "2x1" : "1x2");
     EXPECT_EQ(t.grade()->item(0, TelaJogosTime::LOCAL)->text(), p.mandante == 0 ? "Casa" : "Fora");
     EXPECT_EQ(t.grade()->item(1, TelaJogosTime::RESULTADO)->text(), "-");
+}
+
+// "Idioma" keeps the choice in the settings file for the next start, says so, and leaves the
+// running game's language alone; a start in English shows the screen in English.
+TEST(TelaOpcoes, IdiomaEscolhidoValeNoProximoInicio) {
+    struct TelasAvisos : TelasNome {
+        std::vector<std::string> avisos;
+        void mensagem(const std::string& t) override { avisos.push_back(t); }
+    } telas;
+    PastaTemporaria pasta;
+    Jogo jogo = mundo(pasta.caminho());
+    jogo.telas = &telas;
+    jogo.pastadados = pasta.caminho() / "dados";
+    const QString pastadados = QString::fromStdString(jogo.pastadados.string());
+    {
+        TelaOpcoes t(jogo);
+        t.show();
+        EXPECT_TRUE(telas.avisos.empty());  // opening writes nothing
+        EXPECT_EQ(t.lista(TelaOpcoes::IDIOMA)->currentText(), "Português");
+        t.lista(TelaOpcoes::IDIOMA)->setCurrentIndex(1);
+        EXPECT_EQ(idiomaconfigurado(jogo.pastadados), Idioma::ingles);
+        EXPECT_EQ(idiomadoinicio(pastadados), Idioma::ingles);
+        ASSERT_EQ(telas.avisos.size(), 1u);
+        EXPECT_EQ(telas.avisos[0], "O idioma escolhido vale a partir do próximo início do jogo.");
+        EXPECT_EQ(idiomaatual(), Idioma::portugues);
+    }
+    instalatraducoes(idiomadoinicio(pastadados));
+    {
+        TelaOpcoes t(jogo);
+        t.show();
+        EXPECT_EQ(t.lista(TelaOpcoes::IDIOMA)->currentText(), "English");
+        bool rotulo = false;
+        for (const QLabel* l : t.findChildren<QLabel*>()) rotulo = rotulo || l->text() == tq("Idioma:");
+        EXPECT_TRUE(rotulo);
+        EXPECT_NE(tq("Idioma:"), "Idioma:");
+        t.lista(TelaOpcoes::IDIOMA)->setCurrentIndex(0);
+        EXPECT_EQ(idiomaconfigurado(jogo.pastadados), Idioma::portugues);
+        EXPECT_EQ(telas.avisos.back(), tq("O idioma escolhido vale a partir do próximo início do jogo.").toStdString());
+    }
+    instalatraducoes(Idioma::portugues);
 }
