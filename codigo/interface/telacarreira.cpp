@@ -77,7 +77,7 @@ TelaConvite::TelaConvite(Jogo& jogo, int tecnico, const std::vector<int>& convit
     geral->addWidget(linhatexto(tq("Plantel do time:"), this));
     plantel_ = gradeleitura(this, {tq("P", "posição"), tq("Nome"), tq("Força"), tq("Energia"), tq("Salário"), tq("Passe", "valor do passe"),
                                        tq("Característica"), tq("Idade")});
-    const int larguras[8] = {30, 200, 50, 60, 110, 110, 200, 50};
+    const int larguras[8] = {30, 190, 64, 60, 110, 160, 120, 50};
     for (int k = 0; k < 8; ++k) plantel_->setColumnWidth(k, larguras[k]);
     plantel_->horizontalHeader()->setStretchLastSection(true);
     geral->addWidget(plantel_, 1);
