@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -108,6 +109,34 @@ TEST(Traducao, TodaEntradaDaTabelaEhEncontrada) {
     for (size_t i = 0; i < NTRADUCOES_INGLES; ++i) {
         const ParTraducao& p = TRADUCOES_INGLES[i];
         EXPECT_STREQ(traducaoingles(p.fonte, p.desambiguacao), p.traducao) << p.fonte;
+    }
+}
+
+// A translation keeps every value of its text (a lost "%2" would drop a name or a number) and
+// the blanks at its ends, where the game glues texts together. A value the Portuguese leaves
+// out may be used when the disambiguation names it ("%2 o adjetivo").
+TEST(Traducao, TraducaoGuardaOsValoresEAsPontas) {
+    auto valores = [](std::string_view t) {
+        std::string r;
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == '%' && t[i + 1] >= '1' && t[i + 1] <= '9') r += t[i + 1];
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    };
+    auto contem = [](const std::string& todos, const std::string& alguns) {
+        return std::includes(todos.begin(), todos.end(), alguns.begin(), alguns.end());
+    };
+    for (size_t i = 0; i < NTRADUCOES_INGLES; ++i) {
+        const ParTraducao& p = TRADUCOES_INGLES[i];
+        const std::string_view fonte(p.fonte), traducao(p.traducao);
+        std::string oferecidos = valores(fonte) + valores(p.desambiguacao);
+        std::sort(oferecidos.begin(), oferecidos.end());
+        EXPECT_TRUE(contem(oferecidos, valores(traducao))) << fonte << " => " << traducao;
+        if (valores(p.desambiguacao).empty())
+            EXPECT_EQ(valores(traducao), valores(fonte)) << fonte << " => " << traducao;
+        if (!fonte.empty() && fonte.front() == ' ') EXPECT_EQ(traducao.front(), ' ') << "[" << fonte << "] => [" << traducao << "]";
+        if (!fonte.empty() && fonte.back() == ' ') EXPECT_EQ(traducao.back(), ' ') << "[" << fonte << "] => [" << traducao << "]";
     }
 }
 
