@@ -267,7 +267,7 @@ Summary by country (playable clubs):
     <message>
         <location line="+15"/>
         <source>Libertadores</source>
-        <translation>Copa Libertadores</translation>
+        <translation>Libertadores</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -692,12 +692,12 @@ Summary by country (playable clubs):
     <message>
         <location filename="../codigo/gestao/carreira.cpp" line="+415"/>
         <source>%1, %2 resolveu lhe demitir,%3.</source>
-        <translation>%1, %2 have decided to sack you, %3.</translation>
+        <translation>%1, %2 have decided to sack you: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para seu lugar foi contratado %1</source>
-        <translation>Hired as replacement: %1</translation>
+        <translation>Replacement: %1</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -722,7 +722,7 @@ Summary by country (playable clubs):
     <message>
         <location filename="../codigo/gestao/condicao.h" line="+13"/>
         <source>Temos o pesar de comunicar que o jogador faleceu após o treinamento de hoje, teve um infarto cardíaco. Sua idade avançada contribuiu pra isso.</source>
-        <translation>We regret to announce that the player died after today&apos;s training session of a heart attack. His advanced age contributed to it.</translation>
+        <translation>We regret to announce that the player died of a heart attack after today&apos;s training session. His advanced age was a contributing factor.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -752,7 +752,7 @@ Summary by country (playable clubs):
     <message>
         <location line="+5"/>
         <source>Jogador recusou, exige um mínimo de: </source>
-        <translation>Player refused, he demands at least: </translation>
+        <translation>The player refused. He wants at least: </translation>
     </message>
     <message>
         <location filename="../codigo/gestao/contratos.h" line="+14"/>
@@ -913,7 +913,7 @@ Expected completion date: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+57"/>
+        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+58"/>
         <source>Amistoso</source>
         <translation>Friendly</translation>
     </message>
@@ -1509,7 +1509,7 @@ Saved games, settings and the teams you edited are kept in:
         <location filename="../codigo/interface/quadrosqt.cpp" line="+85"/>
         <location filename="../codigo/interface/telaclassificacao.cpp" line="+34"/>
         <location filename="../codigo/interface/telarodada.cpp" line="+33"/>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+29"/>
+        <location filename="../codigo/interface/telarodadas.cpp" line="+28"/>
         <source>1ª divisão</source>
         <translation>1st division</translation>
     </message>
@@ -1623,7 +1623,7 @@ Saved games, settings and the teams you edited are kept in:
         <translation>Boxes</translation>
     </message>
     <message>
-        <location filename="../codigo/interface/telahistoricorankings.cpp" line="+74"/>
+        <location filename="../codigo/interface/telahistoricorankings.cpp" line="+82"/>
         <source>Internacional</source>
         <translation>International</translation>
     </message>
@@ -2197,6 +2197,12 @@ Or choose an automatic formation.</translation>
         <source> (perdeu penalti)</source>
         <translation> (missed penalty)</translation>
     </message>
+    <message>
+        <location filename="../codigo/interface/telahistoricoclube.cpp" line="-16"/>
+        <source>.</source>
+        <comment>separador de milhares</comment>
+        <translation>,</translation>
+    </message>
 </context>
 <context>
     <name>quintaro::BaseEquipes</name>
@@ -2330,12 +2336,12 @@ Or choose an automatic formation.</translation>
     <message>
         <location filename="../codigo/editor/dialogosequipe.cpp" line="+106"/>
         <source>Adicionar Equipe</source>
-        <translation>Add Team</translation>
+        <translation>Add team</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Editar Equipe</source>
-        <translation>Edit Team</translation>
+        <translation>Edit team</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2681,17 +2687,17 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+1"/>
         <source>%1, %2 resolveu lhe demitir,%3.</source>
-        <translation>%1, %2 have decided to sack you, %3.</translation>
+        <translation>%1, %2 have decided to sack you: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Para seu lugar foi contratado %1</source>
-        <translation>Hired as replacement: %1</translation>
+        <translation>Replacement: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Espere agora que outro time resolva contrata-lo.</source>
-        <translation>Now wait for another club to decide to hire you.</translation>
+        <translation>You must now wait for another club to offer you a job.</translation>
     </message>
 </context>
 <context>
@@ -3075,11 +3081,6 @@ Or choose an automatic formation.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Clube</source>
-        <translation>Club</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Vice-campeão</source>
         <translation>Runners-up</translation>
     </message>
@@ -3087,6 +3088,12 @@ Or choose an automatic formation.</translation>
         <location line="+0"/>
         <source>Técnico</source>
         <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clube</source>
+        <comment>campeão</comment>
+        <translation>Champions</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -3232,7 +3239,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+2"/>
         <source>Total de Equipes:</source>
-        <translation>Total Teams:</translation>
+        <translation>Total teams:</translation>
     </message>
 </context>
 <context>
@@ -3294,12 +3301,12 @@ Or choose an automatic formation.</translation>
         <location filename="../codigo/interface/telachave.cpp" line="+21"/>
         <source>Tabela</source>
         <comment>chave de mata-mata</comment>
-        <translation>Draw</translation>
+        <translation>Bracket</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tabela da %1</source>
-        <translation>%1 draw</translation>
+        <translation>%1 bracket</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3347,12 +3354,12 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+1"/>
         <source>Libertadores</source>
-        <translation>Copa Libertadores</translation>
+        <translation>Libertadores</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sul-Americana</source>
-        <translation>Copa Sudamericana</translation>
+        <translation>Sudamericana</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3491,7 +3498,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaClube</name>
     <message>
-        <location filename="../codigo/interface/telaclube.cpp" line="+164"/>
+        <location filename="../codigo/interface/telaclube.cpp" line="+165"/>
         <source>P</source>
         <comment>posição</comment>
         <translation>P</translation>
@@ -3555,7 +3562,7 @@ Or choose an automatic formation.</translation>
         <location line="+38"/>
         <location filename="../codigo/interface/telaclubehistorico.cpp" line="+105"/>
         <source>Histórico do Jogador</source>
-        <translation>Player History</translation>
+        <translation>Player history</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3660,7 +3667,13 @@ Or choose an automatic formation.</translation>
         <translation>%1 players</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+45"/>
+        <source>.</source>
+        <comment>separador de milhares</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Força: %1</source>
         <translation>Strength: %1</translation>
     </message>
@@ -3792,7 +3805,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="-30"/>
         <source>Tabela Copa</source>
-        <translation>Cup draw</translation>
+        <translation>Cup bracket</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3905,7 +3918,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaConfrontos</name>
     <message>
-        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+174"/>
+        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+190"/>
         <location line="+3"/>
         <source>Histórico completo de confrontos</source>
         <translation>Full head-to-head history</translation>
@@ -3980,7 +3993,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+9"/>
         <source>Contrato por:</source>
-        <translation>Contract for:</translation>
+        <translation>Contract length:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3996,7 +4009,7 @@ Or choose an automatic formation.</translation>
         <location line="+10"/>
         <location line="+74"/>
         <source>Jogador recusou, exige um mínimo de: </source>
-        <translation>Player refused, he demands at least: </translation>
+        <translation>The player refused. He wants at least: </translation>
     </message>
     <message>
         <location line="-71"/>
@@ -4301,7 +4314,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+13"/>
         <source>Cores Padrão</source>
-        <translation>Default Colours</translation>
+        <translation>Default colours</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4326,7 +4339,7 @@ Or choose an automatic formation.</translation>
         <location line="-23"/>
         <location line="+23"/>
         <source>Cor secundária:</source>
-        <translation>Second colour:</translation>
+        <translation>Secondary colour:</translation>
     </message>
     <message>
         <location line="-12"/>
@@ -4363,7 +4376,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+21"/>
         <source>Batedor:</source>
-        <translation>Taker:</translation>
+        <translation>Takers:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4431,19 +4444,19 @@ Or choose an automatic formation.</translation>
         <location line="-339"/>
         <location line="+111"/>
         <source>Adicionar Equipe</source>
-        <translation>Add Team</translation>
+        <translation>Add team</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Editar Equipe</source>
-        <translation>Edit Team</translation>
+        <translation>Edit team</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Excluir Equipe</source>
-        <translation>Delete Team</translation>
+        <translation>Delete team</translation>
     </message>
     <message>
         <location line="-112"/>
@@ -4454,12 +4467,12 @@ Or choose an automatic formation.</translation>
         <location line="+1"/>
         <location line="+116"/>
         <source>Editar Jogador</source>
-        <translation>Edit Player</translation>
+        <translation>Edit player</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Deletar Jogador</source>
-        <translation>Delete Player</translation>
+        <translation>Delete player</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5315,7 +5328,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location line="+9"/>
         <source>Histórico do Jogador</source>
-        <translation>Player History</translation>
+        <translation>Player history</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5381,7 +5394,7 @@ Or choose an automatic formation.</translation>
     <message>
         <location filename="../codigo/interface/telahistoricoclube.cpp" line="+39"/>
         <source>Histórico do Jogador</source>
-        <translation>Player History</translation>
+        <translation>Player history</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -5852,7 +5865,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
     <message>
         <location line="+1"/>
         <source>Sul-Americana</source>
-        <translation>Copa Sudamericana</translation>
+        <translation>Sudamericana</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5895,7 +5908,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
     <message>
         <location line="+20"/>
         <source>Penalti a favor - escolha o batedor:</source>
-        <translation>Penalty to you - choose the taker:</translation>
+        <translation>Penalty to us! Choose the taker:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6257,13 +6270,13 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
         <location line="-60"/>
         <location line="+61"/>
         <source>Libertadores</source>
-        <translation>Copa Libertadores</translation>
+        <translation>Libertadores</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+61"/>
         <source>Sul-Americana</source>
-        <translation>Copa Sudamericana</translation>
+        <translation>Sudamericana</translation>
     </message>
     <message>
         <location line="-57"/>
@@ -6528,12 +6541,12 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
     <message>
         <location line="+1"/>
         <source>Libertadores</source>
-        <translation>Copa Libertadores</translation>
+        <translation>Libertadores</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sul-Americana</source>
-        <translation>Copa Sudamericana</translation>
+        <translation>Sudamericana</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6553,7 +6566,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
     <message>
         <location line="+12"/>
         <source>Tabela 2ª fase</source>
-        <translation>2nd round draw</translation>
+        <translation>2nd round bracket</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6569,6 +6582,12 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
         <location line="+83"/>
         <source>Grupo %1</source>
         <translation>Group %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>.</source>
+        <comment>separador de milhares</comment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -6772,7 +6791,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
     <message>
         <location line="+0"/>
         <source>Concentrar Ataques</source>
-        <translation>Attack Through</translation>
+        <translation>Attack through</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -7141,7 +7160,7 @@ Start the auction anyway?</translation>
     <message>
         <location line="+0"/>
         <source>Espere agora que outro time resolva contrata-lo.</source>
-        <translation>Now wait for another club to decide to hire you.</translation>
+        <translation>You must now wait for another club to offer you a job.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7156,7 +7175,7 @@ Start the auction anyway?</translation>
     <message>
         <location line="+1"/>
         <source>Para seu lugar foi contratado %1</source>
-        <translation>Hired as replacement: %1</translation>
+        <translation>Replacement: %1</translation>
     </message>
     <message>
         <location filename="../codigo/interface/telasqtmercado.cpp" line="+7"/>
@@ -7976,7 +7995,7 @@ Do you want to loan the player out?</translation>
         <location filename="../codigo/dados/vocabulario.cpp" line="+44"/>
         <location filename="../codigo/partida/posrodada.cpp" line="-234"/>
         <source>Libertadores</source>
-        <translation>Copa Libertadores</translation>
+        <translation>Libertadores</translation>
     </message>
     <message>
         <location line="-33"/>
@@ -7991,7 +8010,7 @@ Do you want to loan the player out?</translation>
         <location filename="../codigo/dados/vocabulario.cpp" line="+2"/>
         <location filename="../codigo/partida/posrodada.cpp" line="+1"/>
         <source>Sul-Americana</source>
-        <translation>Copa Sudamericana</translation>
+        <translation>Sudamericana</translation>
     </message>
     <message>
         <location line="-33"/>
@@ -9046,6 +9065,12 @@ Take him off the substitutes&apos; bench before confirming the line-up.</transla
         <translation>n/r</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>,5</source>
+        <comment>meio ponto da nota</comment>
+        <translation>.5</translation>
+    </message>
+    <message>
         <location filename="../codigo/partida/rodada.cpp" line="-2"/>
         <source>Campeonato %1</source>
         <comment>estadual</comment>
@@ -9164,6 +9189,12 @@ Take him off the substitutes&apos; bench before confirming the line-up.</transla
         <location line="+0"/>
         <source>%1 bilhões %2 milhões %3 mil</source>
         <translation>%1 billion %2 million %3 thousand</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>.</source>
+        <comment>separador de milhares</comment>
+        <translation>,</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "utils/numeros.h"
+#include "utils/traducao.h"
 #include "competicoes/calendario.h"
 #include "competicoes/campanhas.h"
 #include "competicoes/series.h"
@@ -38,7 +39,7 @@ QTableWidgetItem* numero(int n) {
 QTableWidgetItem* texto(const QString& s) { return new QTableWidgetItem(s); }
 
 // "12.345".
-QString milhares(int n) { return q(agrupado(n, '.')); }
+QString milhares(int n) { return q(agrupado(n, traduz(".", "separador de milhares")[0])); }
 
 RotuloHtml* rotuloclube(const QString& s, const QColor& cor, QWidget* pai, int tamanho = 10, bool negrito = false) {
     auto* r = new RotuloHtml("<shad>" + s + "</shad>", pai);

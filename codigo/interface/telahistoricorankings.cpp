@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "competicoes/rankings.h"
 #include "dados/jogo.h"
@@ -28,6 +29,13 @@ constexpr int LIMITE_ARTILHEIROS = 100;
 
 QTableWidgetItem* numero(int n, const QString& sufixo = {}) {
     auto* it = new QTableWidgetItem(QString::number(n) + sufixo);
+    it->setTextAlignment(Qt::AlignCenter);
+    return it;
+}
+
+// "1º" in Portuguese, "1st" in English.
+QTableWidgetItem* ordinal(int n) {
+    auto* it = new QTableWidgetItem(q(textoordinal(n)));
     it->setTextAlignment(Qt::AlignCenter);
     return it;
 }
@@ -121,7 +129,7 @@ TelaCampeoes::TelaCampeoes(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo
         if (inicial < 0 && clube >= 0 && k == competicaodoclube(jogo_, 1, clube)) inicial = ver_->count() - 1;
     }
     if (inicial >= 0) ver_->setCurrentIndex(inicial);
-    grade_ = gradeleitura(this, {tq("Ano"), tq("Clube"), tq("Vice-campeão"), tq("Técnico")});
+    grade_ = gradeleitura(this, {tq("Ano"), tq("Clube", "campeão"), tq("Vice-campeão"), tq("Técnico")});
     grade_->setIconSize(QSize(46, 20));
     grade_->setColumnWidth(ANO, 60);
     grade_->setColumnWidth(CLUBE, 280);
@@ -314,7 +322,7 @@ void TelaRankingClubes::mostra() {
     for (const LinhaRankingClube& l : rankingcolocacao(jogo_, pais)) {
         const int r = colocacao_->rowCount();
         colocacao_->insertRow(r);
-        colocacao_->setItem(r, 0, numero(++posicao, "º"));
+        colocacao_->setItem(r, 0, ordinal(++posicao));
         colocacao_->setItem(r, 1, itemclube(jogo_, l.time));
         int c = 2;
         for (int codigo : codigos) {
@@ -343,7 +351,7 @@ void TelaRankingClubes::mostra() {
     for (const LinhaPontosCorridos& l : rankingpontoscorridos(jogo_, pais)) {
         const int r = corridos_->rowCount();
         corridos_->insertRow(r);
-        corridos_->setItem(r, 0, numero(++posicao, "º"));
+        corridos_->setItem(r, 0, ordinal(++posicao));
         corridos_->setItem(r, 1, itemclube(jogo_, l.time));
         int c = 2;
         for (int codigo : codigos) {

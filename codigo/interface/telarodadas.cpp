@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -194,7 +193,7 @@ void TelaRodadas::preenche() {
     } else {
         rodada_->setText({});
     }
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    auto milhares = [](int64_t n) { return q(agrupado(n, traduz(".", "separador de milhares")[0])); };
     grade_->clearContents();
     grade_->setRowCount(static_cast<int>(partidas_.size()));
     for (int l = 0; l < static_cast<int>(partidas_.size()); ++l) {
@@ -211,8 +210,8 @@ void TelaRodadas::preenche() {
             Qt::AlignCenter);
         poe(VISITANTE, nomeclube(jogo_, p.visitante));
         poe(ESCUDO2, {})->setIcon(iconeescudo(jogo_, p.visitante));
-        poe(PUBLICO, p.jogado ? br.toString(p.publico) : QString(), Qt::AlignVCenter | Qt::AlignRight);
-        poe(RENDA, p.jogado ? "$ " + br.toString(p.renda) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(PUBLICO, p.jogado ? milhares(p.publico) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(RENDA, p.jogado ? "$ " + milhares(p.renda) : QString(), Qt::AlignVCenter | Qt::AlignRight);
     }
 }
 

@@ -302,7 +302,7 @@ std::string textonota(float nota) {
     if (nota <= 0.0f) return traduz("s/n", "sem nota");
     // Ratings move in halves.
     const int meios = static_cast<int>(nota * 2.0f + 0.5f);
-    return std::to_string(meios / 2) + (meios % 2 ? ",5" : "");
+    return std::to_string(meios / 2) + (meios % 2 ? traduz(",5", "meio ponto da nota") : "");
 }
 
 std::vector<LinhaJogador> jogadoressumula(const Jogo& jogo, int indice, int lado) {

@@ -59,7 +59,8 @@ std::string agrupado(int64_t n, char separador) {
 }
 
 std::string textoreais(int64_t n) {
-    const std::string s = agrupado(n, '.');
+    // "$30.870" in Portuguese, "$30,870" in English.
+    const std::string s = agrupado(n, traduz(".", "separador de milhares")[0]);
     return n < 0 ? "-$" + s.substr(1) : "$" + s;
 }
 

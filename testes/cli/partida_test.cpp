@@ -104,9 +104,9 @@ TEST(CliPartida, ImpressaoNoIdiomaEscolhidoOuNoDoSistema) {
     EXPECT_NE(ingles.find("Vila Serrana"), std::string::npos) << ingles;  // names stay as they are
 
     EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE=en_GB " + partida, s), ingles);
-    EXPECT_EQ(executa(std::string(limpa) + "LANG=en_US.UTF-8 " + partida, s), ingles);
+    EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE= LANG=en_US.UTF-8 " + partida, s), ingles);
     EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE=en_GB " + partida + " --idioma pt", s), portugues);
-    EXPECT_EQ(executa(std::string(limpa) + partida, s), portugues);
+    EXPECT_EQ(executa(std::string(limpa) + "LANGUAGE= " + partida, s), portugues);  // no language: Portuguese
 
     const std::string errado = executa(partida + " --idioma xx 2>&1", s);
     EXPECT_NE(s, 0);
