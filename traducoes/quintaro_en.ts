@@ -913,7 +913,7 @@ Expected completion date: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+58"/>
+        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+56"/>
         <source>Amistoso</source>
         <translation>Friendly</translation>
     </message>
@@ -1506,44 +1506,7 @@ Saved games, settings and the teams you edited are kept in:
 </translation>
     </message>
     <message>
-        <location filename="../codigo/interface/quadrosqt.cpp" line="+85"/>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="+34"/>
-        <location filename="../codigo/interface/telarodada.cpp" line="+33"/>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+28"/>
-        <source>1ª divisão</source>
-        <translation>1st division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="+0"/>
-        <location filename="../codigo/interface/telarodada.cpp" line="+0"/>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+0"/>
-        <source>2ª divisão</source>
-        <translation>2nd division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="+0"/>
-        <location filename="../codigo/interface/telarodada.cpp" line="+0"/>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+0"/>
-        <source>3ª divisão</source>
-        <translation>3rd division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="+1"/>
-        <location filename="../codigo/interface/telarodada.cpp" line="+1"/>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+1"/>
-        <source>4ª divisão</source>
-        <translation>4th division</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1ª divisão</source>
-        <translation>Division %1</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location filename="../codigo/interface/quadrosqt.cpp" line="+108"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
@@ -1571,26 +1534,6 @@ Saved games, settings and the teams you edited are kept in:
         <location line="+0"/>
         <source>Times</source>
         <translation>Teams</translation>
-    </message>
-    <message>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="-3"/>
-        <source>Ver 1ª divisão</source>
-        <translation>View 1st division</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ver 2ª divisão</source>
-        <translation>View 2nd division</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ver 3ª divisão</source>
-        <translation>View 3rd division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ver 4ª divisão</source>
-        <translation>View 4th division</translation>
     </message>
     <message>
         <location filename="../codigo/interface/telaclubecarreira.cpp" line="+50"/>
@@ -1910,7 +1853,7 @@ Saved games, settings and the teams you edited are kept in:
         <translation>Injured</translation>
     </message>
     <message>
-        <location filename="../codigo/interface/telarodada.cpp" line="-5"/>
+        <location filename="../codigo/interface/telarodada.cpp" line="+30"/>
         <source>Lento</source>
         <translation>Slow</translation>
     </message>
@@ -1940,24 +1883,9 @@ Saved games, settings and the teams you edited are kept in:
         <translation>Hyper fast</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>[ ver 1ª divisão ]</source>
-        <translation>[ view 1st division ]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>[ ver 2ª divisão ]</source>
-        <translation>[ view 2nd division ]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>[ ver 3ª divisão ]</source>
-        <translation>[ view 3rd division ]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>[ ver 4ª divisão ]</source>
-        <translation>[ view 4th division ]</translation>
+        <location line="+2"/>
+        <source>[ ver %1 ]</source>
+        <translation>[ view %1 ]</translation>
     </message>
     <message>
         <location filename="../codigo/interface/telasmercado.cpp" line="+77"/>
@@ -2010,7 +1938,7 @@ Saved games, settings and the teams you edited are kept in:
     <message>
         <location filename="../codigo/interface/telatatica.cpp" line="+40"/>
         <location line="+5"/>
-        <location filename="../codigo/partida/posrodada.cpp" line="+43"/>
+        <location filename="../codigo/partida/posrodada.cpp" line="+44"/>
         <source>Jogo equilibrado</source>
         <translation>Balanced game</translation>
     </message>
@@ -2112,7 +2040,7 @@ Ou selecionando uma tática  automática.</source>
 Or choose an automatic formation.</translation>
     </message>
     <message>
-        <location filename="../codigo/partida/posrodada.cpp" line="+82"/>
+        <location filename="../codigo/partida/posrodada.cpp" line="+71"/>
         <location line="+8"/>
         <source>Grupo %1</source>
         <translation>Group %1</translation>
@@ -2196,12 +2124,6 @@ Or choose an automatic formation.</translation>
         <location line="+1"/>
         <source> (perdeu penalti)</source>
         <translation> (missed penalty)</translation>
-    </message>
-    <message>
-        <location filename="../codigo/interface/telahistoricoclube.cpp" line="-16"/>
-        <source>.</source>
-        <comment>separador de milhares</comment>
-        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -3337,7 +3259,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaClassificacao</name>
     <message>
-        <location filename="../codigo/interface/telaclassificacao.cpp" line="+18"/>
+        <location filename="../codigo/interface/telaclassificacao.cpp" line="+46"/>
         <source>Classificação</source>
         <translation>Table</translation>
     </message>
@@ -3373,7 +3295,12 @@ Or choose an automatic formation.</translation>
         <translation>Europa League</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-153"/>
+        <source>Ver %1</source>
+        <translation>View %1</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source>Time</source>
         <translation>Team</translation>
     </message>
@@ -3498,7 +3425,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaClube</name>
     <message>
-        <location filename="../codigo/interface/telaclube.cpp" line="+165"/>
+        <location filename="../codigo/interface/telaclube.cpp" line="+164"/>
         <source>P</source>
         <comment>posição</comment>
         <translation>P</translation>
@@ -3667,13 +3594,7 @@ Or choose an automatic formation.</translation>
         <translation>%1 players</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>.</source>
-        <comment>separador de milhares</comment>
-        <translation>,</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location line="+104"/>
         <source>Força: %1</source>
         <translation>Strength: %1</translation>
     </message>
@@ -3918,7 +3839,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaConfrontos</name>
     <message>
-        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+190"/>
+        <location filename="../codigo/interface/telahistoricoclube.cpp" line="+174"/>
         <location line="+3"/>
         <source>Histórico completo de confrontos</source>
         <translation>Full head-to-head history</translation>
@@ -3952,7 +3873,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaContratacoesTecnicos</name>
     <message>
-        <location filename="../codigo/interface/telacarreira.cpp" line="+212"/>
+        <location filename="../codigo/interface/telacarreira.cpp" line="+213"/>
         <location line="+3"/>
         <source>Últimas contratações de técnicos</source>
         <translation>Latest manager appointments</translation>
@@ -4998,7 +4919,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaEscolhaTime</name>
     <message>
-        <location filename="../codigo/interface/telaescolhatime.cpp" line="+35"/>
+        <location filename="../codigo/interface/telaescolhatime.cpp" line="+36"/>
         <location line="+5"/>
         <source>Escolha o seu time</source>
         <translation>Choose your team</translation>
@@ -5249,7 +5170,7 @@ Or choose an automatic formation.</translation>
 <context>
     <name>quintaro::TelaGrafico</name>
     <message>
-        <location filename="../codigo/interface/telagraficos.cpp" line="+86"/>
+        <location filename="../codigo/interface/telagraficos.cpp" line="+87"/>
         <source>Nenhuma rodada do campeonato jogada nesta temporada ainda.</source>
         <translation>No league round played this season yet.</translation>
     </message>
@@ -6490,7 +6411,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
 <context>
     <name>quintaro::TelaRodada</name>
     <message>
-        <location filename="../codigo/interface/telarodada.cpp" line="+34"/>
+        <location filename="../codigo/interface/telarodada.cpp" line="+29"/>
         <source>Rodada</source>
         <translation>Round</translation>
     </message>
@@ -6524,7 +6445,7 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
 <context>
     <name>quintaro::TelaRodadas</name>
     <message>
-        <location filename="../codigo/interface/telarodadas.cpp" line="+5"/>
+        <location filename="../codigo/interface/telarodadas.cpp" line="+28"/>
         <source>Tabela de jogos</source>
         <translation>Fixtures</translation>
     </message>
@@ -6582,12 +6503,6 @@ Go to the Windows display properties, set the font to normal 96 DPI and restart 
         <location line="+83"/>
         <source>Grupo %1</source>
         <translation>Group %1</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>.</source>
-        <comment>separador de milhares</comment>
-        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -7993,7 +7908,7 @@ Do you want to loan the player out?</translation>
         <location line="+1"/>
         <location line="+33"/>
         <location filename="../codigo/dados/vocabulario.cpp" line="+44"/>
-        <location filename="../codigo/partida/posrodada.cpp" line="-234"/>
+        <location filename="../codigo/partida/posrodada.cpp" line="-223"/>
         <source>Libertadores</source>
         <translation>Libertadores</translation>
     </message>
@@ -8090,7 +8005,7 @@ Do you want to loan the player out?</translation>
         <translation>%1 matches: W %2, L %3, GF %4, GA %5</translation>
     </message>
     <message>
-        <location filename="../codigo/competicoes/classificacao.cpp" line="+131"/>
+        <location filename="../codigo/competicoes/classificacao.cpp" line="+133"/>
         <source>%1ª</source>
         <comment>ordinal terminado em 1, fora 11</comment>
         <translation>%1st</translation>
@@ -8837,12 +8752,12 @@ The money will be deducted at once. Confirm the friendly?</translation>
         <translation>%1 state division</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../codigo/competicoes/classificacao.cpp" line="-15"/>
         <source>%1 divisão</source>
         <translation>%1 division</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../codigo/gestao/painelclube.cpp" line="+3"/>
         <source> - %1 colocado</source>
         <translation> - %1 place</translation>
     </message>
@@ -9034,32 +8949,7 @@ Take him off the substitutes&apos; bench before confirming the line-up.</transla
         <translation>/2nd</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>1ª divisão</source>
-        <translation>1st division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2ª divisão</source>
-        <translation>2nd division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3ª divisão</source>
-        <translation>3rd division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>4ª divisão</source>
-        <translation>4th division</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1ª divisão</source>
-        <translation>Division %1</translation>
-    </message>
-    <message>
-        <location line="+197"/>
+        <location line="+212"/>
         <source>s/n</source>
         <comment>sem nota</comment>
         <translation>n/r</translation>
@@ -9191,7 +9081,7 @@ Take him off the substitutes&apos; bench before confirming the line-up.</transla
         <translation>%1 billion %2 million %3 thousand</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>.</source>
         <comment>separador de milhares</comment>
         <translation>,</translation>

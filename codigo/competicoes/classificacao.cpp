@@ -123,6 +123,8 @@ void rotuloscolocacao(std::vector<timesort_>& linhas) {
     }
 }
 
+std::string nomedivisao(int divisao) { return preenche(traduz("%1 divisão"), {textoordinal(divisao, true)}); }
+
 std::string textoordinal(int n, bool feminino) {
     const int unidade = n % 10, dezena = n % 100;
     const bool onzeatreze = dezena >= 11 && dezena <= 13;

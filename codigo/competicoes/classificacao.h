@@ -28,6 +28,8 @@ void rotuloscolocacao(std::vector<timesort_>& linhas);
 // A place or a rank as the player reads it: "1º", or "1ª" for a feminine noun ("1ª divisão").
 // English picks its ending by the last digits (1st, 2nd, 3rd, 11th), so each ending has its entry.
 std::string textoordinal(int n, bool feminino = false);
+// A league division as the player reads it: "2ª divisão", "2nd division".
+std::string nomedivisao(int divisao);
 
 // Orders one division of one league (index into `ligas`) and writes `colocacao[1]` and
 // the division's `ordemfinal` list.

@@ -54,7 +54,7 @@ std::string linhadivisao(const Jogo& jogo, int clube) {
     const time_& t = jogo.times.at(static_cast<size_t>(clube));
     const int tipo = tipoatual(jogo);
     if (tipo == 3) return preenche(traduz("%1 divisão estadual"), {textoordinal(t.grupoestadual, true)});
-    const std::string base = preenche(traduz("%1 divisão"), {textoordinal(t.divisao, true)});
+    const std::string base = nomedivisao(t.divisao);
     if (t.colocacao[tipo] < 1) return base;
     return base + preenche(traduz(" - %1 colocado"), {textoordinal(t.colocacao[tipo])});
 }

@@ -79,17 +79,6 @@ QTableWidget* gradeleitura(QWidget* pai, const QStringList& colunas) {
     return g;
 }
 
-QString nomedivisao(int divisao) {
-    // Each division by its own text, so another language can give its ordinal.
-    switch (divisao) {
-        case 1: return tq("1ª divisão");
-        case 2: return tq("2ª divisão");
-        case 3: return tq("3ª divisão");
-        case 4: return tq("4ª divisão");
-    }
-    return tq("%1ª divisão").arg(divisao);
-}
-
 void abretela(TelaBase* tela) {
     tela->setFechavel(true);
     tela->setAttribute(Qt::WA_DeleteOnClose);

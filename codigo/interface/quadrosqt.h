@@ -28,8 +28,6 @@ void preenchelocais(QComboBox* c, const Jogo& jogo, bool estados);
 QIcon iconeescudo(const Jogo& jogo, int clube);
 // A read-only grid with one selectable row at a time and no row numbers.
 QTableWidget* gradeleitura(QWidget* pai, const QStringList& colunas);
-// "2ª divisão": a division's name in the player's language.
-QString nomedivisao(int divisao);
 // The six competition buttons of the standings and the round browser (national,
 // state, the two South American and the two European cups), added to `topo`, each
 // enabled when the game plays that competition; a click calls `mostra` with its index.

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "competicoes/classificacao.h"
 #include "dados/jogo.h"
 #include "dados/vocabulario.h"
 #include "gestao/carreira.h"
@@ -70,7 +71,7 @@ TelaConvite::TelaConvite(Jogo& jogo, int tecnico, const std::vector<int>& convit
         clubes_->insertRow(l);
         clubes_->setItem(l, 0, new QTableWidgetItem(iconeescudo(jogo, c), nomeclube(jogo, c)));
         clubes_->setItem(l, 1, new QTableWidgetItem(q(nomepais(t.pais))));
-        clubes_->setItem(l, 2, new QTableWidgetItem(t.divisao > 0 ? nomedivisao(t.divisao) : "-"));
+        clubes_->setItem(l, 2, new QTableWidgetItem(t.divisao > 0 ? q(nomedivisao(t.divisao)) : "-"));
         clubes_->setItem(l, 3, new QTableWidgetItem("$ " + q(textodinheiro(reais(t.caixa)))));
     }
     geral->addWidget(clubes_);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "competicoes/calendario.h"
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
@@ -27,12 +28,6 @@ void copadavisao(TelaClassificacao::Visao v, int& codigo, int& continente) {
     codigo = v == TelaClassificacao::LIBERTADORES || v == TelaClassificacao::LIGACAMPEOES ? 4 : 6;
     continente = v == TelaClassificacao::LIBERTADORES || v == TelaClassificacao::SULAMERICANA ? 1 : 2;
 }
-
-// One text per division (1 to 4): the ordinal is said differently in each language.
-const char* const VERDIVISAO[4] = {TRADUZIVEL("Ver 1ª divisão"), TRADUZIVEL("Ver 2ª divisão"), TRADUZIVEL("Ver 3ª divisão"),
-                                   TRADUZIVEL("Ver 4ª divisão")};
-const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
-                                TRADUZIVEL("4ª divisão")};
 
 } // namespace
 
@@ -74,7 +69,7 @@ TelaClassificacao::TelaClassificacao(Jogo& jogo, QWidget* pai) : TelaBase(pai), 
     auto* ll = new QHBoxLayout(linkspainel_);
     ll->setContentsMargins(0, 0, 0, 0);
     for (int d = 1; d <= 4; ++d) {
-        auto* l = new QPushButton(tq(VERDIVISAO[d - 1]), linkspainel_);
+        auto* l = new QPushButton(tq("Ver %1").arg(q(nomedivisao(d))), linkspainel_);
         l->setFlat(true);
         l->setCursor(Qt::PointingHandCursor);
         l->setStyleSheet("QPushButton { color: #ffe080; text-decoration: underline; border: none; }");
@@ -209,7 +204,7 @@ void TelaClassificacao::preenche() {
         if (liga >= 0 && liga < static_cast<int>(jogo_.ligas.size())) {
             const liga_& l = jogo_.ligas[static_cast<size_t>(liga)];
             divisao_ = std::clamp(divisao_, 1, std::max(1, l.numdivisoes));
-            titulo = divisao_ == 1 ? q(nomecampeonato(l.pais)) : tq(DIVISAO[divisao_ - 1]);
+            titulo = divisao_ == 1 ? q(nomecampeonato(l.pais)) : q(nomedivisao(divisao_));
             // A link to every other division of the league, the first included.
             for (int d = 1; d <= 4; ++d) links_[d - 1]->setVisible(d <= l.numdivisoes && d != divisao_ && l.numdivisoes > 1);
             novatabela({}, tabela(jogo_, clubesdivisao(jogo_, liga, divisao_), 1), liga, divisao_, 0, 0, 480);

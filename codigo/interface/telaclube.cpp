@@ -50,7 +50,6 @@
 #include "partida/arbitros.h"
 #include "utils/data.h"
 #include "utils/numeros.h"
-#include "utils/traducao.h"
 
 namespace quintaro {
 
@@ -500,7 +499,7 @@ void TelaClube::preenchelista() {
         poe(FORCA, numero(QString::number(j.forca), j.forca));
         poe(ENERGIA, numero(QString(), j.energia));
         const int64_t salario = reais(j.salario);
-        poe(SALARIO, numero(q(agrupado(salario, traduz(".", "separador de milhares")[0])), salario));
+        poe(SALARIO, numero(q(milhares(salario)), salario));
         const int64_t passe = reais(j.avenda ? j.precopedido : j.passe);
         auto* cpasse = numero(q(textok(passe)), passe);
         cpasse->setToolTip(q(textodinheiro(passe)));

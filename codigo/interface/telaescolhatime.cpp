@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "competicoes/classificacao.h"
 #include "dados/telas.h"
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
@@ -69,7 +70,7 @@ TelaEscolhaTime::TelaEscolhaTime(Jogo& jogo, PreparacaoJogo& prep, Telas& telas,
     if (porlistas_) {
         auto* grade = new QGridLayout;
         for (int d = 0; d < 4; ++d) {
-            auto* cab = rotulo(nomedivisao(d + 1), this);
+            auto* cab = rotulo(q(nomedivisao(d + 1)), this);
             auto* c = new QComboBox(this);
             c->setObjectName(QString("combodivisao%1").arg(d + 1));
             c->setMinimumWidth(260);
@@ -140,7 +141,7 @@ void TelaEscolhaTime::montaliga() {
             const bool tem = d < static_cast<int>(listas.size());
             c->setVisible(tem);
             cabecalhos_[static_cast<size_t>(d)]->setVisible(tem);
-            cabecalhos_[static_cast<size_t>(d)]->setText(d == 3 && regional ? tq("Divisão regional") : nomedivisao(d + 1));
+            cabecalhos_[static_cast<size_t>(d)]->setText(d == 3 && regional ? tq("Divisão regional") : q(nomedivisao(d + 1)));
             if (!tem) continue;
             c->addItem("", -1);
             for (int clube : listas[static_cast<size_t>(d)]) c->addItem(miniatura(jogo_, clube), legendaclube(clube), clube);
@@ -154,7 +155,7 @@ void TelaEscolhaTime::montaliga() {
     }
     const auto colunas = colunasdivisoes(jogo_, liga);
     for (int d = 0; d < static_cast<int>(colunas.size()); ++d) {
-        gradecolunas_->addWidget(rotulo(nomedivisao(d + 1), colunas_), 0, d);
+        gradecolunas_->addWidget(rotulo(q(nomedivisao(d + 1)), colunas_), 0, d);
         int linha = 1;
         for (int clube : colunas[static_cast<size_t>(d)]) {
             auto* r = new RotuloHtml(colunas_);

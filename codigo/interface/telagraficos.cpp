@@ -17,6 +17,7 @@
 
 #include "competicoes/calendario.h"
 #include "competicoes/campanhas.h"
+#include "competicoes/classificacao.h"
 #include "competicoes/series.h"
 #include "interface/estilo.h"
 #include "interface/quadrosqt.h"
@@ -132,7 +133,7 @@ void TelaGrafico::dicasde(QXYSeries* serie, std::function<QString(int)> texto) {
 void TelaGrafico::montarodadas(int clube) {
     setWindowTitle(tq("Posição por rodada"));
     const time_& t = jogo_.times.at(static_cast<size_t>(clube));
-    grafico_->setTitle(tq("%1 - posição na %2, rodada a rodada").arg(nomeclube(jogo_, clube).toHtmlEscaped(), nomedivisao(t.divisao)));
+    grafico_->setTitle(tq("%1 - posição na %2, rodada a rodada").arg(nomeclube(jogo_, clube).toHtmlEscaped(), q(nomedivisao(t.divisao))));
     const std::vector<PosicaoRodada> serie = posicaoporrodada(jogo_, clube);
     vazio_ = serie.empty();
     auto* linha = new QLineSeries;
@@ -214,7 +215,7 @@ void TelaGrafico::montatemporadas(int clube) {
     // The places down the divisions, each division's band named on the left.
     auto* y = new QCategoryAxis;
     y->setRange(0.5, divisaomaxima * n + 0.5);
-    for (int d = 1; d <= divisaomaxima; ++d) y->append(nomedivisao(d), d * n + 0.5);
+    for (int d = 1; d <= divisaomaxima; ++d) y->append(q(nomedivisao(d)), d * n + 0.5);
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     y->setReverse(true);
     grafico_->addAxis(x, Qt::AlignBottom);
@@ -226,7 +227,7 @@ void TelaGrafico::montatemporadas(int clube) {
     auto texto = [v](size_t k) {
         const TemporadaClube& c = v[k];
         QString s = QString::number(2009 + c.temporada) + ": " +
-                    tq("%1º - %2").arg(QString::number(c.lugar), nomedivisao(c.divisao));
+                    tq("%1º - %2").arg(QString::number(c.lugar), q(nomedivisao(c.divisao)));
         if (!c.titulos.empty()) {
             QStringList nomes;
             for (const std::string& n : c.titulos) nomes << q(n);

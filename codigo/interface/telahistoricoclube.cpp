@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 #include "utils/numeros.h"
-#include "utils/traducao.h"
 #include "competicoes/calendario.h"
 #include "competicoes/campanhas.h"
 #include "competicoes/series.h"
@@ -39,7 +38,6 @@ QTableWidgetItem* numero(int n) {
 QTableWidgetItem* texto(const QString& s) { return new QTableWidgetItem(s); }
 
 // "12.345".
-QString milhares(int n) { return q(agrupado(n, traduz(".", "separador de milhares")[0])); }
 
 RotuloHtml* rotuloclube(const QString& s, const QColor& cor, QWidget* pai, int tamanho = 10, bool negrito = false) {
     auto* r = new RotuloHtml("<shad>" + s + "</shad>", pai);
@@ -216,8 +214,8 @@ void TelaJogosTime::mostra(FiltroJogos f) {
                                                               : j.golspro < j.golscontra ? QColor(170, 0, 0) : QColor(60, 60, 60));
         grade_->setItem(l, RESULTADO, resultado);
         grade_->setItem(l, CAMPEONATO, texto(q(j.campeonato)));
-        grade_->setItem(l, PUBLICO, texto(j.jogado ? milhares(j.publico) : QString()));
-        grade_->setItem(l, RENDA, texto(j.jogado ? "$ " + milhares(j.renda) : QString()));
+        grade_->setItem(l, PUBLICO, texto(j.jogado ? q(milhares(j.publico)) : QString()));
+        grade_->setItem(l, RENDA, texto(j.jogado ? "$ " + q(milhares(j.renda)) : QString()));
         if (j.sumula >= 0) grade_->item(l, DATA)->setToolTip(tq("Clique duas vezes para ver o relatório do jogo"));
     }
 }

@@ -72,7 +72,7 @@ QString nometecnico(const Jogo& jogo, int t) {
 QString nomeentrada(const Jogo& jogo, int competicao) {
     QString s = q(nomedacompeticao(jogo, competicao));
     const competicao_& c = jogo.competicoes[static_cast<size_t>(competicao)];
-    if (c.tipo == 3 && c.chave2 > 1) s += " - " + nomedivisao(c.chave2);
+    if (c.tipo == 3 && c.chave2 > 1) s += " - " + q(nomedivisao(c.chave2));
     return s;
 }
 

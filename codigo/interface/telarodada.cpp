@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "competicoes/calendario.h"
+#include "competicoes/classificacao.h"
 #include "gestao/ciclo.h"
 #include "interface/estilo.h"
 #include "interface/recursos.h"
@@ -29,16 +30,7 @@ constexpr int VELOCIDADES_TECLA[6] = {3000, 2000, 600, 300, 100, 50};
 const char* NOMES_VELOCIDADE[6] = {TRADUZIVEL("Lento"),        TRADUZIVEL("Normal"),       TRADUZIVEL("Bem rápido"),
                                    TRADUZIVEL("Super rápido"), TRADUZIVEL("Ultra rápido"), TRADUZIVEL("Hiper rápido")};
 
-// Divisions 1 to 4 one text each: the ordinal is said differently in each language.
-const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
-                                TRADUZIVEL("4ª divisão")};
-const char* const VERDIVISAO[4] = {TRADUZIVEL("[ ver 1ª divisão ]"), TRADUZIVEL("[ ver 2ª divisão ]"),
-                                   TRADUZIVEL("[ ver 3ª divisão ]"), TRADUZIVEL("[ ver 4ª divisão ]")};
-
-QString textodivisao(int d) { return d >= 1 && d <= 4 ? tq(DIVISAO[d - 1]) : QString::number(d) + "ª divisão"; }
-QString textoverdivisao(int d) {
-    return d >= 1 && d <= 4 ? tq(VERDIVISAO[d - 1]) : "[ ver " + QString::number(d) + "ª divisão ]";
-}
+QString textoverdivisao(int d) { return tq("[ ver %1 ]").arg(q(nomedivisao(d))); }
 
 QLabel* nomeclube(const time_& t, Qt::Alignment a, QWidget* pai) {
     auto* l = new QLabel(q(t.nome.utf8()), pai);
@@ -203,7 +195,7 @@ void TelaRodada::dispoe() {
         if (std::find(divisoes.begin(), divisoes.end(), l.divisao) == divisoes.end()) divisoes.push_back(l.divisao);
     std::sort(divisoes.begin(), divisoes.end());
     const bool liga = jogo_.estado.competicaoatual == LIGA;
-    cabecalho_->setText(liga ? "<shad>" + textodivisao(divisao_) + "</shad>" : QString());
+    cabecalho_->setText(liga ? "<shad>" + q(nomedivisao(divisao_)) + "</shad>" : QString());
     if (divisoes.size() > 1)
         for (int d : divisoes) {
             if (d == divisao_) continue;

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "interface/estilo.h"
@@ -22,13 +23,6 @@
 #include "utils/traducao.h"
 
 namespace quintaro {
-
-namespace {
-// Divisions 1 to 4 one text each: the ordinal is said differently in each language.
-const char* const DIVISAO[4] = {TRADUZIVEL("1ª divisão"), TRADUZIVEL("2ª divisão"), TRADUZIVEL("3ª divisão"),
-                                TRADUZIVEL("4ª divisão")};
-QString textodivisao(int d) { return d >= 1 && d <= 4 ? tq(DIVISAO[d - 1]) : QString::number(d) + "ª divisão"; }
-} // namespace
 
 TelaRodadas::TelaRodadas(Jogo& jogo, QWidget* pai) : TelaBase(pai), jogo_(jogo) {
     setWindowTitle(tq("Tabela de jogos"));
@@ -161,7 +155,7 @@ void TelaRodadas::preenchesub() {
     codigoealvo(codigo, alvo);
     if (codigo == 1) {
         const int n = alvo >= 0 && alvo < static_cast<int>(jogo_.ligas.size()) ? jogo_.ligas[static_cast<size_t>(alvo)].numdivisoes : 0;
-        for (int d = 1; d <= n; ++d) sub_->addItem(textodivisao(d));
+        for (int d = 1; d <= n; ++d) sub_->addItem(q(nomedivisao(d)));
         // Start at the division of the coach's club when it plays in this league.
         const int clube = clubereferencia(jogo_);
         if (clube >= 0 && n > 0 && alvo < static_cast<int>(jogo_.ligas.size()) &&
@@ -193,7 +187,6 @@ void TelaRodadas::preenche() {
     } else {
         rodada_->setText({});
     }
-    auto milhares = [](int64_t n) { return q(agrupado(n, traduz(".", "separador de milhares")[0])); };
     grade_->clearContents();
     grade_->setRowCount(static_cast<int>(partidas_.size()));
     for (int l = 0; l < static_cast<int>(partidas_.size()); ++l) {
@@ -210,8 +203,8 @@ void TelaRodadas::preenche() {
             Qt::AlignCenter);
         poe(VISITANTE, nomeclube(jogo_, p.visitante));
         poe(ESCUDO2, {})->setIcon(iconeescudo(jogo_, p.visitante));
-        poe(PUBLICO, p.jogado ? milhares(p.publico) : QString(), Qt::AlignVCenter | Qt::AlignRight);
-        poe(RENDA, p.jogado ? "$ " + milhares(p.renda) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(PUBLICO, p.jogado ? q(milhares(p.publico)) : QString(), Qt::AlignVCenter | Qt::AlignRight);
+        poe(RENDA, p.jogado ? "$ " + q(milhares(p.renda)) : QString(), Qt::AlignVCenter | Qt::AlignRight);
     }
 }
 

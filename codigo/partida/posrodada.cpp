@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "competicoes/calendario.h"
+#include "competicoes/classificacao.h"
 #include "competicoes/historico.h"
 #include "dados/vocabulario.h"
 #include "partida/motor.h"
@@ -95,17 +96,6 @@ int grupodoclube(const int32_t (&grupos)[G][4], int clube) {
     return -1;
 }
 
-// "2ª divisão": the four divisions as the game names them elsewhere, any other by its number.
-std::string textodivisao(int divisao) {
-    switch (divisao) {
-        case 1: return traduz("1ª divisão");
-        case 2: return traduz("2ª divisão");
-        case 3: return traduz("3ª divisão");
-        case 4: return traduz("4ª divisão");
-        default: return preenche(traduz("%1ª divisão"), {std::to_string(divisao)});
-    }
-}
-
 // The heading a sheet is listed under, with its place among the headings; -1 for none.
 std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) {
     const int codigo = f.v[sumula::COMPETICAO];
@@ -114,7 +104,7 @@ std::pair<int, std::string> cabecalhosumula(const Jogo& jogo, const sumula_& f) 
         case LIGA: {
             if (!clubevalido(jogo, h)) return {-1, {}};
             const int divisao = std::max(jogo.times[static_cast<size_t>(h)].divisao, 1);
-            return {divisao, textodivisao(divisao)};
+            return {divisao, nomedivisao(divisao)};
         }
         case CONTINENTAL1:
         case CONTINENTAL2: {

@@ -58,9 +58,10 @@ std::string agrupado(int64_t n, char separador) {
     return negativo ? "-" + s : s;
 }
 
+std::string milhares(int64_t n) { return agrupado(n, traduz(".", "separador de milhares")[0]); }
+
 std::string textoreais(int64_t n) {
-    // "$30.870" in Portuguese, "$30,870" in English.
-    const std::string s = agrupado(n, traduz(".", "separador de milhares")[0]);
+    const std::string s = milhares(n);
     return n < 0 ? "-$" + s.substr(1) : "$" + s;
 }
 

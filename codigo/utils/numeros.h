@@ -34,8 +34,10 @@ std::string textodinheiro(int64_t n);
 std::string textok(int64_t n);
 // Digits in threes, separated by a blank or another mark: 12345 -> "12 345", "12.345".
 std::string agrupado(int64_t n, char separador = ' ');
-// Whole $ with the thousands grouped by dots, the one form of exact amounts on screen:
-// "$49.300", "$750", "-$491.767".
+// Digits grouped the way the player's language writes thousands: "30.870", "30,870" in English.
+std::string milhares(int64_t n);
+// Whole $ with the thousands grouped (dots in Portuguese), the one form of exact amounts on
+// screen: "$49.300", "$750", "-$491.767".
 std::string textoreais(int64_t n);
 
 } // namespace quintaro
